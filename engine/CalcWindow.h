@@ -21,8 +21,7 @@ public:
     virtual int SetOperatorText(const std::string& text) = 0;
     virtual int SetMemoryText(const std::string& text) = 0;
     // A modal message box owned by the window; returns the button pressed.
-    virtual int MessageBox(const std::string& text, const std::string& caption,
-                           unsigned type) = 0;
+    virtual int MessageBox(const std::string& text, const std::string& caption, unsigned type) = 0;
 
     // The input line's last virtual-key code and last character (0 after a
     // key that produced none).
