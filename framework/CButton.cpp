@@ -1,0 +1,13 @@
+#include "framework/CButton.h"
+
+#include "framework/ControlPeer.h"
+
+int CButton::GetCheck() const {
+    ButtonPeer* button = Peer() ? Peer()->AsButton() : nullptr;
+    return button ? button->GetCheck() : 0;
+}
+
+void CButton::SetCheck(int state) {
+    if (ButtonPeer* button = Peer() ? Peer()->AsButton() : nullptr)
+        button->SetCheck(state);
+}

@@ -1,0 +1,11 @@
+#include "framework/CDataExchange.h"
+
+#include "framework/CDialog.h"
+#include "framework/DialogHost.h"
+
+void DDX_Control(CDataExchange* pDX, int id, CWnd& wnd) {
+    DialogHost* host = pDX->Dialog().Host();
+    if (wnd.Peer() || !host)
+        return;
+    wnd.Attach(host->Bind(id, wnd));
+}

@@ -1,0 +1,38 @@
+#include "framework/CEdit.h"
+
+#include "framework/ControlPeer.h"
+
+EditPeer* CEdit::Edit() const {
+    return Peer() ? Peer()->AsEdit() : nullptr;
+}
+
+void CEdit::OnKeyDown(unsigned nChar, unsigned nRepCnt, unsigned nFlags) {
+    if (EditPeer* edit = Edit())
+        edit->DefaultKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CEdit::OnChar(unsigned nChar, unsigned nRepCnt, unsigned nFlags) {
+    if (EditPeer* edit = Edit())
+        edit->DefaultChar(nChar, nRepCnt, nFlags);
+}
+
+void CEdit::GetSel(std::uint32_t& start, std::uint32_t& end) const {
+    start = 0;
+    end = 0;
+    if (EditPeer* edit = Edit())
+        edit->GetSel(start, end);
+}
+
+void CEdit::SetSel(int start, int end, int noScroll) {
+    EditPeer* edit = Edit();
+    if (!edit)
+        return;
+    edit->SetSel(start, end);
+    if (noScroll == 0)
+        edit->ScrollCaret();
+}
+
+void CEdit::ScrollCaret() {
+    if (EditPeer* edit = Edit())
+        edit->ScrollCaret();
+}

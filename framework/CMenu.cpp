@@ -1,0 +1,10 @@
+#include "framework/CMenu.h"
+
+#include "framework/DialogHost.h"
+
+int CMenu::AppendMenu(unsigned flags, unsigned id, const std::string& text) {
+    if (!m_host)
+        return 0;
+    m_host->AppendSystemMenu(flags, id, text);
+    return 1;
+}

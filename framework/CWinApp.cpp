@@ -1,0 +1,78 @@
+#include "framework/CWinApp.h"
+
+#include "framework/FrameworkObserver.h"
+#include "framework/Platform.h"
+#include "resources/Resources.h"
+
+namespace {
+
+CWinApp* g_app = nullptr;
+
+// The help system could not be started.
+constexpr const char* kHelpFailed = "ﾍﾙﾌﾟの起動に失敗しました。";
+
+std::string FileName(const std::string& path) {
+    const auto slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string WithoutExtension(const std::string& name) {
+    const auto dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+} // namespace
+
+CWinApp::CWinApp() {
+    if (!g_app)
+        g_app = this;
+}
+
+CWinApp::~CWinApp() {
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+CWinApp* AfxGetApp() {
+    return g_app;
+}
+
+bool CWinApp::InitInstance() {
+    return true;
+}
+
+int CWinApp::Run() {
+    const Platform* platform = GetPlatform();
+    const std::string path = platform ? platform->ModulePath() : std::string();
+    const std::string name = FileName(path);
+    m_pszAppName = WithoutExtension(name);
+    const std::string folder = path.substr(0, path.size() - name.size());
+    m_pszHelpFilePath = folder + WithoutExtension(name) + ".HLP";
+    InitInstance();
+    return 0;
+}
+
+HICON CWinApp::LoadIcon(int resourceId) const {
+    return resourceId == IDR_MAINFRAME ? HICON{resourceId} : HICON{};
+}
+
+std::string CWinApp::LoadString(int resourceId) const {
+    return LoadResourceString(resourceId);
+}
+
+int CWinApp::WinHelp(std::uintptr_t data, unsigned command) {
+    Platform* platform = GetPlatform();
+    return platform ? platform->WinHelp(m_pszHelpFilePath, command, data) : 0;
+}
+
+void CWinApp::OnHelp(std::uint32_t topic) {
+    if (WinHelp(topic, HELP_CONTEXT) != 0)
+        return;
+    Platform* platform = GetPlatform();
+    if (!platform)
+        return;
+    const unsigned type = MB_OK | MB_ICONEXCLAMATION;
+    const int answer = platform->MessageBox(kHelpFailed, m_pszAppName, type);
+    if (FrameworkObserver* observer = GetFrameworkObserver())
+        observer->OnMessageBox(kHelpFailed, m_pszAppName, type, answer);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// The application object: one per process, registered as the current one
+// while it lives. Its start-up operation (InitInstance) is the program's
+// whole run; it answers false to say there is no message loop to enter.
+
+#include "framework/WinDefs.h"
+
+#include <string>
+
+class CDialog;
+
+class CWinApp {
+public:
+    CWinApp();
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+    virtual ~CWinApp();
+
+    virtual bool InitInstance();
+    // The framework's start and end around InitInstance: derives the
+    // application name and help path from the platform's program path.
+    // The exit code.
+    int Run();
+
+    HICON LoadIcon(int resourceId) const;
+    std::string LoadString(int resourceId) const;
+
+    // The framework's Help handler: the help file at a dialog's topic; on
+    // failure the framework's own message, captioned with the app name.
+    virtual void OnHelp(std::uint32_t topic);
+    int WinHelp(std::uintptr_t data, unsigned command);
+
+    CDialog* m_pMainWnd = nullptr;
+    // The program file's name without folder and extension.
+    std::string m_pszAppName;
+    // The program's path with its extension replaced by ".HLP".
+    std::string m_pszHelpFilePath;
+};
+
+// The current application object, or nullptr.
+CWinApp* AfxGetApp();
