@@ -66,7 +66,7 @@ std::string TenDecimalDigits(double magnitude) {
     if (roundAt >= 0 && roundAt < kSignificant &&
         d.digits[static_cast<std::size_t>(roundAt)] >= '5') {
         if (fixed.empty()) {
-            fixed = "0";
+            fixed.push_back('0');
         }
         IncrementDigits(fixed);
     }
@@ -74,19 +74,27 @@ std::string TenDecimalDigits(double magnitude) {
 }
 
 std::string TrimmedFixed(double value) {
-    std::string digits = TenDecimalDigits(std::fabs(value));
-    if (digits.size() <= kDecimals) {
-        digits.insert(0, kDecimals + 1 - digits.size(), '0');
-    }
-    std::string text = digits.substr(0, digits.size() - kDecimals);
-    std::string fraction = digits.substr(digits.size() - kDecimals);
+    const std::string digits = TenDecimalDigits(std::fabs(value));
+    // digits holds the value times 10^10; split off the ten decimals.
+    const std::size_t whole = digits.size() > kDecimals ? digits.size() - kDecimals : 0;
+    std::string fraction(kDecimals - (digits.size() - whole), '0');
+    fraction.append(digits, whole, std::string::npos);
     fraction.erase(fraction.find_last_not_of('0') + 1);
-    if (!fraction.empty()) {
-        text += '.';
-        text += fraction;
+    std::string text;
+    text.reserve(digits.size() + 3);
+    if (value < 0 && (whole > 1 || !fraction.empty() || (whole == 1 && digits[0] != '0'))) {
+        text.push_back('-');
     }
-    const bool zero = text == "0";
-    return (value < 0 && !zero) ? "-" + text : text;
+    if (whole == 0) {
+        text.push_back('0');
+    } else {
+        text.append(digits, 0, whole);
+    }
+    if (!fraction.empty()) {
+        text.push_back('.');
+        text.append(fraction);
+    }
+    return text;
 }
 
 std::string Printf(const char* format, int precision, double value) {
