@@ -1,0 +1,11 @@
+#include "framework/headless/HeadlessControls.h"
+
+#include "resources/DialogTemplate.h"
+
+bool HeadlessButton::IsAutoCheckBox() const {
+    return (m_style & BS_TYPEMASK) == BS_AUTOCHECKBOX;
+}
+
+bool HeadlessButton::IsGroupBox() const {
+    return (m_style & BS_TYPEMASK) == BS_GROUPBOX;
+}
