@@ -7,5 +7,5 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& wnd) {
     DialogHost* host = pDX->Dialog().Host();
     if (wnd.Peer() || !host)
         return;
-    wnd.Attach(host->Bind(id, wnd));
+    wnd.Attach(host->Bind(id, wnd), &pDX->Dialog());
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+class CDialog;
 class ControlPeer;
 
 class CWnd {
@@ -15,8 +16,13 @@ public:
     CWnd& operator=(const CWnd&) = delete;
     virtual ~CWnd() = default;
 
-    void Attach(ControlPeer* peer) { m_peer = peer; }
+    void Attach(ControlPeer* peer, CDialog* parent = nullptr) {
+        m_peer = peer;
+        m_parent = parent;
+    }
     ControlPeer* Peer() const { return m_peer; }
+    // The dialog the control stands in, or nullptr.
+    CDialog* GetParent() const { return m_parent; }
 
     int GetDlgCtrlID() const;
     std::string GetWindowText() const;
@@ -24,4 +30,5 @@ public:
 
 private:
     ControlPeer* m_peer = nullptr;
+    CDialog* m_parent = nullptr;
 };

@@ -1,0 +1,5 @@
+#include "ui/CAboutDlg.h"
+
+#include "resources/ResourceIds.h"
+
+CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}

@@ -1,0 +1,38 @@
+#pragma once
+
+// The input line of the main window. Every key is let through the standard
+// edit processing and then checked: when the text left is not a time text,
+// the text and selection from before the key come back. Either way the main
+// window is told afterwards (posted, so it acts once both handlers of the key
+// have returned) and reads the key and character recorded here.
+
+#include "framework/CEdit.h"
+#include "framework/WinDefs.h"
+
+#include <cstdint>
+#include <string>
+
+// wParam 1: the key was accepted; 0: refused and put back. lParam 0.
+inline constexpr unsigned WM_CALC_INPUT = WM_USER + 1;
+
+class CCalcInputEdit : public CEdit {
+public:
+    static constexpr const char* kClassName = "CCalcInputEdit";
+
+    CCalcInputEdit() = default;
+    ~CCalcInputEdit() override = default;
+
+    void OnKeyDown(unsigned nChar, unsigned nRepCnt, unsigned nFlags) override;
+    void OnChar(unsigned nChar, unsigned nRepCnt, unsigned nFlags) override;
+    int Validate();
+
+    // Read by the main window and the engine.
+    std::string m_prevText;
+    std::string m_newText;
+    std::uint32_t m_prevSelStart = 0;
+    std::uint32_t m_prevSelEnd = 0;
+    std::uint32_t m_lastKey = 0;
+    std::int32_t m_lastKeyCount = 0;
+    std::uint32_t m_lastChar = 0;
+    std::int32_t m_lastCharCount = 0;
+};
