@@ -37,8 +37,9 @@ int CDialog::Create() {
 }
 
 int CDialog::EndDialog(int result) {
-    if (!m_host)
+    if (!m_host || m_host->IsEnded())
         return 0;
+    m_modalResult = result;
     m_host->End(result);
     return 1;
 }

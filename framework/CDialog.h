@@ -32,6 +32,8 @@ public:
     int Create();
     int EndDialog(int result);
     bool IsEnded() const;
+    // The result EndDialog was given; 0 before.
+    int ModalResult() const { return m_modalResult; }
 
     int MessageBox(const std::string& text, const std::string& caption, unsigned type);
     int PostMessage(unsigned message, WPARAM wParam, LPARAM lParam);
@@ -79,4 +81,5 @@ private:
     std::unique_ptr<DialogHost> m_host;
     CMenu m_systemMenu{nullptr};
     bool m_destroyed = false;
+    int m_modalResult = 0;
 };

@@ -1,0 +1,124 @@
+// zeitel-calc: the calculator's window logic on the headless backend, for
+// scripts and terminals. Keys come from the arguments or, line by line, from
+// standard input; what the window shows goes to standard output.
+#include "app/zeitel-calc/CalcSession.h"
+#include "framework/headless/HeadlessPlatform.h"
+#include "resources/Version.h"
+#include "ui/CZeitelApp.h"
+#include "ui/CZeitelDlg.h"
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: zeitel-calc [--trace] [KEYS...]\n"
+    "Plays KEYS (the arguments joined) into the Zeitel calculator and prints the\n"
+    "input line and the result line, each with '-' in front while the sign shows.\n"
+    "Without KEYS, reads standard input line by line: each line's keys, then Enter,\n"
+    "then the two lines.\n"
+    "\n"
+    "Every character is that key typed; a line feed is Enter. Braces name others:\n"
+    "  {Enter} {Esc} {Tab} {BS} {Del} {Ins} {Left} {Right} {Up} {Down} {Home} {End}\n"
+    "  {Space} {Shift} {Ctrl} {F1}, with Shift+ and Ctrl+ ({Shift+Left} {Ctrl+V})\n"
+    "  {click:Abs|Day|Hour|Min|Sec|Sign}  {select:START,END}  {clip:TEXT}\n"
+    "  {answer:OK|Cancel} (the next question's answer; otherwise OK)   {{ is '{'\n"
+    "\n"
+    "  --trace    one JSON object per key instead: the state of every control\n"
+    "  --help     this text\n"
+    "  --version  the version\n"
+    "\n"
+    "Exit status: 0, or 2 for a bad option or key script.\n";
+
+std::string ProgramPath(const char* argv0) {
+    std::error_code ec;
+    const auto path = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(argv0 ? argv0 : "zeitel-calc") : path.string();
+}
+
+int ScriptFault(const ScriptError& error, const std::string& where) {
+    std::cerr << "zeitel-calc: " << error.message << " at offset " << error.offset << where << '\n';
+    return 2;
+}
+
+// Plays standard input line by line; 2 at the first bad line.
+int PlayLines(CalcSession& session) {
+    std::string line;
+    for (std::size_t number = 1; std::getline(std::cin, line); ++number) {
+        std::vector<ScriptStep> steps;
+        ScriptError error;
+        if (!ParseKeyScript(line, steps, error))
+            return ScriptFault(error, " of line " + std::to_string(number));
+        steps.push_back(EnterStep("{Enter}", line.size()));
+        const bool open = session.Play(steps);
+        session.PrintLines();
+        if (!open) {
+            if (std::cin.peek() != EOF)
+                std::cerr << "zeitel-calc: the window has closed; the remaining input is not "
+                             "played\n";
+            return 0;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bool trace = false;
+    bool options = true;
+    std::string script;
+    bool haveKeys = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (options && arg == "--") {
+            options = false;
+        } else if (options && arg == "--help") {
+            std::cout << kUsage;
+            return 0;
+        } else if (options && arg == "--version") {
+            std::cout << "zeitel-calc " << ZEITEL_VERSION_TEXT << '\n';
+            return 0;
+        } else if (options && arg == "--trace") {
+            trace = true;
+        } else if (options && arg.size() > 2 && arg.rfind("--", 0) == 0) {
+            std::cerr << "zeitel-calc: unknown option " << arg << "\n" << kUsage;
+            return 2;
+        } else {
+            script += arg;
+            haveKeys = true;
+        }
+    }
+
+    std::vector<ScriptStep> steps;
+    ScriptError error;
+    if (haveKeys && !ParseKeyScript(script, steps, error))
+        return ScriptFault(error, "");
+
+    HeadlessPlatform platform(ProgramPath(argc > 0 ? argv[0] : nullptr));
+    SetPlatform(&platform);
+    CalcSession session(trace, std::cout, std::cerr);
+    SetFrameworkObserver(&session);
+    int status = 0;
+    platform.SetModalHook([&](CDialog& dialog, DialogDriver& driver) {
+        auto* main = dynamic_cast<CZeitelDlg*>(&dialog);
+        if (!main)
+            return; // a nested box (About) closes at once
+        session.Start(*main, driver);
+        if (!haveKeys) {
+            status = PlayLines(session);
+            return;
+        }
+        session.Play(steps);
+        session.PrintLines();
+    });
+
+    CZeitelApp app;
+    app.Run();
+    SetFrameworkObserver(nullptr);
+    SetPlatform(nullptr);
+    return status;
+}
