@@ -1,0 +1,198 @@
+// The headless edit control's standard processing, on its own: the single-
+// line behaviour the input line builds on and the Qt backend must match.
+#include "framework/headless/HeadlessEdit.h"
+#include "framework/KeyCodes.h"
+#include "framework/headless/HeadlessClipboard.h"
+#include "resources/DialogTemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct Input {
+    bool isChar;
+    unsigned code;
+    bool shift = false;
+    bool ctrl = false;
+};
+
+Input Key(unsigned vk, bool shift = false, bool ctrl = false) {
+    return {false, vk, shift, ctrl};
+}
+
+Input Char(unsigned ch) {
+    return {true, ch};
+}
+
+struct EditCase {
+    const char* name;
+    const char* text;
+    int anchor;
+    int caret;
+    std::vector<Input> inputs;
+    const char* expected;
+    unsigned selStart;
+    unsigned selEnd;
+};
+
+void Apply(HeadlessEdit& edit, const Input& in) {
+    edit.SetModifiers(in.shift, in.ctrl);
+    if (in.isChar)
+        edit.DefaultChar(in.code, 1, 0);
+    else
+        edit.DefaultKeyDown(in.code, 1, 0);
+}
+
+TEST(HeadlessEdit, StandardProcessing) {
+    const std::uint32_t style = ES_MULTILINE | ES_WANTRETURN;
+    const EditCase cases[] = {
+        {"insert at caret", "13", 1, 1, {Char('2')}, "123", 2, 2},
+        {"replace selection", "1234", 1, 3, {Char('x')}, "1x4", 2, 2},
+        {"backspace", "123", 2, 2, {Char(CH_BACKSPACE)}, "13", 1, 1},
+        {"backspace at start", "123", 0, 0, {Char(CH_BACKSPACE)}, "123", 0, 0},
+        {"backspace on selection", "1234", 3, 1, {Char(CH_BACKSPACE)}, "14", 1, 1},
+        {"delete", "123", 1, 1, {Key(VK_DELETE)}, "13", 1, 1},
+        {"delete at end", "123", 3, 3, {Key(VK_DELETE)}, "123", 3, 3},
+        {"left collapses to the start", "1234", 1, 3, {Key(VK_LEFT)}, "1234", 1, 1},
+        {"right collapses to the end", "1234", 3, 1, {Key(VK_RIGHT)}, "1234", 3, 3},
+        {"shift+left from the anchor",
+         "1234",
+         4,
+         4,
+         {Key(VK_LEFT, true), Key(VK_LEFT, true)},
+         "1234",
+         2,
+         4},
+        {"shift+right back over the anchor",
+         "1234",
+         2,
+         1,
+         {Key(VK_RIGHT, true), Key(VK_RIGHT, true)},
+         "1234",
+         2,
+         3},
+        {"shift+home", "1234", 2, 2, {Key(VK_HOME, true)}, "1234", 0, 2},
+        {"shift+end", "1234", 2, 2, {Key(VK_END, true)}, "1234", 2, 4},
+        {"home and end", "1234", 2, 2, {Key(VK_HOME), Key(VK_END)}, "1234", 4, 4},
+        {"left at start stays", "12", 0, 0, {Key(VK_LEFT)}, "12", 0, 0},
+        {"up and down do nothing", "12", 1, 1, {Key(VK_UP), Key(VK_DOWN)}, "12", 1, 1},
+        {"enter breaks the line", "12", 1, 1, {Char(CH_RETURN)}, "1\r\n2", 3, 3},
+        {"undo restores text and selection",
+         "1234",
+         1,
+         3,
+         {Char('x'), Char(CH_CTRL_Z)},
+         "1234",
+         1,
+         3},
+        {"second undo redoes",
+         "12",
+         2,
+         2,
+         {Char('3'), Char(CH_CTRL_Z), Char(CH_CTRL_Z)},
+         "123",
+         3,
+         3},
+        {"cut then paste",
+         "1234",
+         0,
+         2,
+         {Char(CH_CTRL_X), Key(VK_END), Char(CH_CTRL_V)},
+         "3412",
+         4,
+         4},
+        {"copy then paste over",
+         "1234",
+         0,
+         2,
+         {Char(CH_CTRL_C), Key(VK_END), Char(CH_CTRL_V)},
+         "123412",
+         6,
+         6},
+        {"shift+delete cuts, shift+insert pastes",
+         "1234",
+         2,
+         4,
+         {Key(VK_DELETE, true), Key(VK_HOME), Key(VK_INSERT, true)},
+         "3412",
+         2,
+         2},
+        {"ctrl+insert copies",
+         "1234",
+         0,
+         1,
+         {Key(VK_INSERT, false, true), Key(VK_END), Key(VK_INSERT, true)},
+         "12341",
+         5,
+         5},
+        {"other control characters do nothing",
+         "12",
+         1,
+         1,
+         {Char(0x01), Char(CH_DELETE)},
+         "12",
+         1,
+         1},
+        {"a character beyond ASCII is inserted", "1", 1, 1, {Char(0xFF15)}, "1５", 2, 2},
+    };
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessClipboard::SetText("");
+        HeadlessEdit edit(1006, style, c.text);
+        edit.SetSel(c.anchor, c.caret);
+        for (const Input& in : c.inputs)
+            Apply(edit, in);
+        std::uint32_t start = 0;
+        std::uint32_t end = 0;
+        edit.GetSel(start, end);
+        EXPECT_EQ(edit.GetText(), c.expected);
+        EXPECT_EQ(start, c.selStart);
+        EXPECT_EQ(end, c.selEnd);
+    }
+}
+
+TEST(HeadlessEdit, SetTextClearsUndoAndSetSelClamps) {
+    HeadlessEdit edit(1006, ES_MULTILINE, "12");
+    edit.SetSel(2, 2);
+    edit.DefaultChar('3', 1, 0);
+    edit.SetText("9");
+    edit.DefaultChar(CH_CTRL_Z, 1, 0);
+    EXPECT_EQ(edit.GetText(), "9");
+
+    std::uint32_t start = 0;
+    std::uint32_t end = 0;
+    edit.SetSel(0, -1);
+    edit.GetSel(start, end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(0u, 1u));
+    edit.SetSel(-1, 0);
+    edit.GetSel(start, end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(1u, 1u));
+}
+
+TEST(HeadlessEdit, ReadOnlyControlOnlyMovesAndCopies) {
+    HeadlessEdit edit(1002, ES_READONLY, "0d  0h");
+    edit.SetSel(0, 2);
+    for (unsigned ch : {unsigned('x'), CH_BACKSPACE, CH_CTRL_X, CH_CTRL_C})
+        edit.DefaultChar(ch, 1, 0);
+    edit.DefaultKeyDown(VK_DELETE, 1, 0);
+    EXPECT_EQ(edit.GetText(), "0d  0h");
+    EXPECT_EQ(HeadlessClipboard::Text(), "0d");
+}
+
+TEST(KeyCodes, MapVirtualKeyType2) {
+    const std::pair<unsigned, unsigned> cases[] = {
+        {'A', 'A'},         {'7', '7'},           {VK_SPACE, ' '},       {VK_RETURN, 13},
+        {VK_BACK, 8},       {VK_ESCAPE, 27},      {VK_TAB, 9},           {VK_OEM_1, ';'},
+        {VK_OEM_PLUS, '='}, {VK_OEM_PERIOD, '.'}, {VK_NUMPAD0 + 3, '3'}, {VK_ADD, '+'},
+        {VK_DIVIDE, '/'},   {VK_DELETE, 0},       {VK_INSERT, 0},        {VK_LEFT, 0},
+        {VK_HOME, 0},       {VK_F1, 0},           {VK_SHIFT, 0},         {VK_CONTROL, 0},
+        {VK_PROCESSKEY, 0}, {VK_KANJI, 0},
+    };
+    for (const auto& [vk, ch] : cases)
+        EXPECT_EQ(MapVirtualKeyA(vk, MAPVK_VK_TO_CHAR), ch) << "vk " << vk;
+    EXPECT_EQ(MapVirtualKeyA('A', 0), 0u);
+}
+
+} // namespace

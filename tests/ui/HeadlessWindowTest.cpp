@@ -1,0 +1,194 @@
+// The window logic on the headless backend: the shared table of key scripts,
+// and what only this backend can show (the input line's recorded fields,
+// repeat counts, help calls, the system menu, icons, the About box).
+#include "framework/KeyCodes.h"
+#include "framework/headless/HeadlessDialogHost.h"
+#include "framework/headless/HeadlessPlatform.h"
+#include "resources/ResourceIds.h"
+#include "tests/ui/WindowCase.h"
+#include "ui/CAboutDlg.h"
+#include "ui/CZeitelApp.h"
+#include "ui/CZeitelDlg.h"
+#include "ui/KeyScript.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class HeadlessWindow : public ::testing::Test {
+protected:
+    void SetUp() override { SetPlatform(&m_platform); }
+    void TearDown() override { SetPlatform(nullptr); }
+
+    HeadlessPlatform m_platform{"/opt/zeitel/bin/zeitel.exe"};
+};
+
+// A main window made and ready for keys, with its application.
+class MainWindow : public HeadlessWindow {
+protected:
+    void SetUp() override {
+        HeadlessWindow::SetUp();
+        m_app.Run();
+        m_dlg.Create();
+    }
+
+    void Play(const char* script) {
+        std::vector<ScriptStep> steps;
+        ScriptError error;
+        ASSERT_TRUE(ParseKeyScript(script, steps, error)) << error.message;
+        for (const ScriptStep& step : steps)
+            PlayStep(step, Driver());
+    }
+
+    DialogDriver& Driver() { return *m_dlg.Driver(); }
+    HeadlessDialogHost& Host() { return static_cast<HeadlessDialogHost&>(*m_dlg.Host()); }
+    const CCalcInputEdit& Input() const { return m_dlg.InputEdit(); }
+
+    CZeitelApp m_app;
+    CZeitelDlg m_dlg;
+};
+
+TEST_F(HeadlessWindow, SharedWindowTable) {
+    for (const WindowCase& c : WindowCases())
+        RunWindowCase(c);
+}
+
+TEST_F(MainWindow, RecordsTheLastKeyAndCharacter) {
+    struct Case {
+        const char* script;
+        unsigned key;
+        unsigned ch;
+    } cases[] = {
+        {"90+", VK_OEM_PLUS, '+'},         {"90 ", VK_SPACE, ' '},     {"90{Enter}", VK_RETURN, 13},
+        {"90{Home}", VK_HOME, 0},          {"90{Shift}", VK_SHIFT, 0}, {"90{Ctrl+5}", '5', '0'},
+        {"1.5:2.5{Left}{BS}", VK_BACK, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Play(c.script);
+        EXPECT_EQ(Input().m_lastKey, c.key);
+        EXPECT_EQ(Input().m_lastChar, c.ch);
+    }
+}
+
+TEST_F(MainWindow, HeldKeyCountsRepetitions) {
+    for (int n = 0; n < 3; ++n) {
+        Play("7");
+        EXPECT_EQ(Input().m_lastKeyCount, n);
+        EXPECT_EQ(Input().m_lastCharCount, n);
+    }
+    Play("{Home}");
+    EXPECT_EQ(Input().m_lastKeyCount, 0);
+    EXPECT_EQ(Input().m_lastCharCount, 0);
+    EXPECT_EQ(Driver().ControlText(IDC_INPUT), "777");
+}
+
+TEST_F(MainWindow, CharacterWithRepeatCountZeroIsAppliedButNotChecked) {
+    Play("1:30");
+    Driver().Type({.vk = 'X', .ch = U'x', .repeat = 0});
+    // Applied and recorded, but neither checked nor notified: the engine
+    // never hears of it and the result line still shows the old text.
+    EXPECT_EQ(Driver().ControlText(IDC_INPUT), "1:30x");
+    EXPECT_EQ(Input().m_lastChar, static_cast<unsigned>('x'));
+    EXPECT_EQ(Driver().ControlText(IDC_RESULT), "0d  0h  1m  30s");
+}
+
+TEST_F(MainWindow, CharacterWithoutKeyDownPutsBackTheLastSavedText) {
+    Play("12{Left}");
+    Driver().Type({.vk = 0, .ch = U'x'});
+    EXPECT_EQ(Driver().ControlText(IDC_INPUT), "12");
+    // The selection saved at the last key-down, before {Left} moved the caret.
+    EXPECT_EQ(Driver().ControlSelection(IDC_INPUT), std::make_pair(2u, 2u));
+}
+
+TEST_F(MainWindow, StartsWithMenuIconsTicksAndFocus) {
+    ASSERT_EQ(Host().SystemMenu().size(), 2u);
+    EXPECT_EQ(Host().SystemMenu()[0].flags, MF_SEPARATOR);
+    EXPECT_EQ(Host().SystemMenu()[1].id, IDM_ABOUTBOX);
+    EXPECT_EQ(Host().SystemMenu()[1].text, "バージョン情報 (&A)...");
+    EXPECT_EQ(Host().BigIcon().resourceId, IDR_MAINFRAME);
+    EXPECT_EQ(Host().SmallIcon().resourceId, IDR_MAINFRAME);
+    EXPECT_EQ(Driver().FocusedControl(), IDC_INPUT);
+    EXPECT_EQ(m_app.m_pEngine->Window(), &m_dlg);
+}
+
+TEST_F(MainWindow, HelpOpensAtTheTopicOfTheDialogInFront) {
+    Play("{F1}");
+    ASSERT_EQ(m_platform.HelpCalls().size(), 1u);
+    EXPECT_EQ(m_platform.HelpCalls()[0].helpFile, "/opt/zeitel/bin/zeitel.HLP");
+    EXPECT_EQ(m_platform.HelpCalls()[0].command, HELP_CONTEXT);
+    EXPECT_EQ(m_platform.HelpCalls()[0].data, 0x20000u + 102u);
+
+    m_platform.SetModalHook([](CDialog&, DialogDriver& about) { about.Type({.vk = VK_F1}); });
+    Driver().SysCommand(IDM_ABOUTBOX);
+    ASSERT_EQ(m_platform.HelpCalls().size(), 2u);
+    EXPECT_EQ(m_platform.HelpCalls()[1].data, 0x20000u + 100u);
+}
+
+TEST_F(MainWindow, HelpThatCannotStartSaysSo) {
+    m_platform.SetHelpResult(0);
+    Play("{F1}");
+    ASSERT_EQ(m_platform.MessageBoxes().size(), 1u);
+    EXPECT_EQ(m_platform.MessageBoxes()[0].text, "ﾍﾙﾌﾟの起動に失敗しました。");
+    EXPECT_EQ(m_platform.MessageBoxes()[0].caption, "zeitel");
+}
+
+TEST_F(MainWindow, AboutBoxClosesEveryWayAndLeavesTheCalculatorAlone) {
+    struct Way {
+        const char* name;
+        void (*close)(DialogDriver&);
+        int result;
+    } ways[] = {
+        {"button", [](DialogDriver& d) { d.Click(IDOK); }, IDOK},
+        {"Enter", [](DialogDriver& d) { d.Type({.vk = VK_RETURN, .ch = 13}); }, IDOK},
+        {"Esc", [](DialogDriver& d) { d.Type({.vk = VK_ESCAPE, .ch = 27}); }, IDCANCEL},
+        {"close box", [](DialogDriver& d) { d.SysCommand(SC_CLOSE); }, IDCANCEL},
+    };
+    Play("5+3");
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        int result = -1;
+        int templateId = 0;
+        m_platform.SetModalHook([&](CDialog& about, DialogDriver& d) {
+            templateId = about.TemplateId();
+            way.close(d);
+            result = about.ModalResult();
+        });
+        Driver().SysCommand(IDM_ABOUTBOX);
+        EXPECT_EQ(templateId, IDD_ABOUTBOX);
+        EXPECT_EQ(result, way.result);
+    }
+    EXPECT_TRUE(m_platform.MessageBoxes().empty());
+    Play("{Enter}");
+    EXPECT_EQ(Driver().ControlText(IDC_INPUT), "0:8");
+}
+
+TEST_F(MainWindow, CloseBoxAsksFirstAndEndingQuitsHelp) {
+    m_platform.QueueAnswer(IDCANCEL);
+    Driver().SysCommand(SC_CLOSE);
+    EXPECT_FALSE(m_dlg.IsEnded());
+    EXPECT_TRUE(m_platform.HelpCalls().empty());
+    Driver().SysCommand(SC_CLOSE);
+    EXPECT_EQ(m_dlg.ModalResult(), IDCANCEL);
+    ASSERT_EQ(m_platform.MessageBoxes().size(), 2u);
+    EXPECT_EQ(m_platform.MessageBoxes()[1].caption, "Zeitel - 終了の確認");
+    EXPECT_EQ(m_platform.MessageBoxes()[1].type, 33u);
+    ASSERT_EQ(m_platform.HelpCalls().size(), 1u);
+    EXPECT_EQ(m_platform.HelpCalls()[0].command, HELP_QUIT);
+}
+
+TEST_F(HeadlessWindow, ApplicationRunsTheWindowModallyAndEnds) {
+    CZeitelApp app;
+    int runs = 0;
+    m_platform.SetModalHook([&](CDialog& dlg, DialogDriver& d) {
+        ++runs;
+        EXPECT_EQ(app.m_pMainWnd, &dlg);
+        d.Type({.vk = VK_ESCAPE, .ch = 27});
+    });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    EXPECT_EQ(app.m_pszAppName, "zeitel");
+}
+
+} // namespace

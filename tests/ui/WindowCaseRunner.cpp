@@ -1,0 +1,100 @@
+#include "framework/DialogDriver.h"
+#include "framework/FrameworkObserver.h"
+#include "resources/ResourceIds.h"
+#include "tests/ui/WindowCase.h"
+#include "ui/CCalcInputEdit.h"
+#include "ui/CZeitelApp.h"
+#include "ui/CZeitelDlg.h"
+#include "ui/KeyScript.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Collects the verdict of each step and counts the message boxes.
+class CaseObserver : public FrameworkObserver {
+public:
+    void OnPosted(CDialog&, unsigned message, WPARAM wParam, LPARAM) override {
+        if (message == WM_CALC_INPUT)
+            m_step = (wParam & 1) != 0 ? 'y' : 'n';
+    }
+    void OnMessageBox(const std::string&, const std::string&, unsigned, int) override { ++m_boxes; }
+
+    void BeginStep() { m_step = '.'; }
+    void EndStep() { m_verdicts += m_step; }
+    const std::string& Verdicts() const { return m_verdicts; }
+    int Boxes() const { return m_boxes; }
+
+private:
+    char m_step = '.';
+    std::string m_verdicts;
+    int m_boxes = 0;
+};
+
+void CheckText(const DialogDriver& driver, int id, const char* expected, const char* what) {
+    if (expected) {
+        EXPECT_EQ(driver.ControlText(id), expected) << what;
+    }
+}
+
+void CheckState(const WindowCase& c, const CZeitelDlg& dlg, const DialogDriver& driver) {
+    CheckText(driver, IDC_INPUT, c.input, "input line");
+    CheckText(driver, IDC_RESULT, c.result, "result line");
+    CheckText(driver, IDC_OPERATOR, c.op, "operator indicator");
+    CheckText(driver, IDC_MEMORY, c.memory, "memory indicator");
+    const auto [start, end] = driver.ControlSelection(IDC_INPUT);
+    if (c.selStart != kUnchecked) {
+        EXPECT_EQ(static_cast<int>(start), c.selStart) << "selection start";
+    }
+    if (c.selEnd != kUnchecked) {
+        EXPECT_EQ(static_cast<int>(end), c.selEnd) << "selection end";
+    }
+    if (c.negative != kUnchecked) {
+        const std::string mark = c.negative != 0 ? "－" : "";
+        EXPECT_EQ(dlg.Negative(), c.negative) << "sign";
+        EXPECT_EQ(driver.ControlText(IDC_SIGN), mark) << "sign indicator";
+        EXPECT_EQ(driver.ControlText(IDC_SIGN_BUTTON), mark) << "sign button";
+    }
+    if (c.abs != kUnchecked) {
+        EXPECT_EQ(driver.ControlCheck(IDC_ABS), c.abs) << "Abs. tick";
+    }
+}
+
+} // namespace
+
+void RunWindowCase(const WindowCase& c) {
+    SCOPED_TRACE(std::string(c.name) + ": " + c.script);
+    std::vector<ScriptStep> steps;
+    ScriptError error;
+    ASSERT_TRUE(ParseKeyScript(c.script, steps, error)) << error.message;
+
+    CaseObserver observer;
+    FrameworkObserver* previous = GetFrameworkObserver();
+    SetFrameworkObserver(&observer);
+    CZeitelApp app;
+    CZeitelDlg dlg;
+    ASSERT_EQ(dlg.Create(), 1);
+    DialogDriver& driver = *dlg.Driver();
+    for (const ScriptStep& step : steps) {
+        observer.BeginStep();
+        PlayStep(step, driver);
+        observer.EndStep();
+    }
+    SetFrameworkObserver(previous);
+
+    if (c.verdicts) {
+        EXPECT_EQ(observer.Verdicts(), c.verdicts) << "notifications";
+    }
+    if (c.messageBoxes != kUnchecked) {
+        EXPECT_EQ(observer.Boxes(), c.messageBoxes) << "message boxes";
+    }
+    if (c.closed == kStillOpen) {
+        EXPECT_FALSE(dlg.IsEnded()) << "the window closed";
+    } else {
+        EXPECT_EQ(dlg.ModalResult(), c.closed) << "the window's result";
+    }
+    if (!dlg.IsEnded())
+        CheckState(c, dlg, driver);
+}

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# zeitel-calc through the real binary: the plain form, line mode, --trace,
+# and every error exit. Usage: zeitel_calc_test.sh PATH-TO-zeitel-calc
+set -uo pipefail
+calc=$1
+failures=0
+out=$(mktemp) err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# expect NAME STATUS STDOUT -- ARGS... ; stdin from $input (empty by default)
+expect() {
+  local name=$1 status=$2 want=$3
+  shift 4
+  printf '%s' "${input:-}" | "$calc" "$@" >"$out" 2>"$err"
+  local got=$?
+  [[ $got == "$status" ]] || fail "$name: exit $got, wanted $status ($(cat "$err"))"
+  [[ "$(cat "$out")" == "$want" ]] || fail "$name: printed [$(cat "$out")], wanted [$want]"
+}
+
+expect "plain form" 0 $'26:40\n0d  0h  26m  40s' -- '0:15+3:40+22:45' '{Enter}'
+expect "sign marks" 0 $'-0:2\n-0d  0h  0m  2s' -- '3-5{Enter}'
+input=$'0:15+3:40+22:45\n5*\n' expect "line mode" 0 \
+  $'26:40\n0d  0h  26m  40s\n5\n0d  0h  0m  5s' --
+input=$'90\r\n' expect "line mode ignores CR" 0 $'1:30\n0d  0h  1m  30s' --
+
+expect "closing stops the keys" 0 $'90\n0d  0h  1m  30s' -- '90{Esc}12'
+grep -q 'not played' "$err" || fail "closing: no word about the keys left"
+grep -q '終了の確認' "$err" || fail "closing: the question is not on stderr"
+
+for bad in '{Foo}' '1{Enter' '{select:x,1}' '{click:Nothing}'; do
+  expect "error $bad" 2 "" -- "90" "$bad"
+  grep -q 'offset 2' "$err" || fail "error $bad: offset not named: $(cat "$err")"
+done
+input=$'12\n3{Bad}\n' expect "error in line mode" 2 $'12\n0d  0h  0m  12s' --
+grep -q 'offset 1 of line 2' "$err" || fail "line mode error: $(cat "$err")"
+expect "unknown option" 2 "" -- --frobnicate
+
+"$calc" --version | grep -qx 'zeitel-calc 1.3.0.1' || fail "--version"
+"$calc" --help | grep -q -- '--trace' || fail "--help"
+
+# --trace: one object after the start and after every key.
+"$calc" --trace '90+' '{answer:Cancel}{Esc}' >"$out" 2>"$err"
+[[ $(wc -l <"$out") == 6 ]] || fail "trace: $(wc -l <"$out") lines"
+first=$(sed -n 1p "$out") plus=$(sed -n 4p "$out") esc=$(sed -n 6p "$out")
+[[ $first == '{"key":null,"accepted":null,"input":"",'* ]] || fail "trace start: $first"
+[[ $plus == *'"key":"+","accepted":false,"input":"90","selection":[0,2]'* ]] ||
+  fail "trace +: $plus"
+[[ $plus == *'"operator":"＋"'*'"operatorPending":1'* ]] || fail "trace + state: $plus"
+[[ $esc == *'"messages":[{"caption":"Zeitel - 終了の確認","text":"Zeitel を終了しますか？","type":33,"answer":"Cancel"}],"closed":null}' ]] ||
+  fail "trace Esc: $esc"
+"$calc" --trace '{Esc}' | tail -1 | grep -q '"closed":2}$' || fail "trace closed"
+if command -v python3 >/dev/null; then
+  "$calc" --trace '1:30{click:Abs}s' | python3 -c 'import json,sys; [json.loads(l) for l in sys.stdin]' ||
+    fail "trace is not JSON Lines"
+fi
+
+exit $((failures > 0))
