@@ -41,13 +41,17 @@ bool CWinApp::InitInstance() {
     return true;
 }
 
-int CWinApp::Run() {
+void CWinApp::InitApplication() {
     const Platform* platform = GetPlatform();
     const std::string path = platform ? platform->ModulePath() : std::string();
     const std::string name = FileName(path);
     m_pszAppName = WithoutExtension(name);
     const std::string folder = path.substr(0, path.size() - name.size());
     m_pszHelpFilePath = folder + WithoutExtension(name) + ".HLP";
+}
+
+int CWinApp::Run() {
+    InitApplication();
     InitInstance();
     return 0;
 }

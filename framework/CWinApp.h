@@ -18,9 +18,10 @@ public:
     virtual ~CWinApp();
 
     virtual bool InitInstance();
-    // The framework's start and end around InitInstance: derives the
-    // application name and help path from the platform's program path.
-    // The exit code.
+    // The framework's start-up before InitInstance: derives the application
+    // name and help path from the platform's program path.
+    void InitApplication();
+    // InitApplication, then InitInstance; the exit code.
     int Run();
 
     HICON LoadIcon(int resourceId) const;

@@ -15,7 +15,7 @@
 #include <utility>
 
 struct KeyStroke {
-    unsigned vk = 0;    // 0: no key-down, only the character (input method)
+    unsigned vk = 0;    // 0: no key-down, only the character (sent by a program)
     char32_t ch = 0;    // 0: the key yields no character
     bool shift = false; // held while the key goes down
     bool ctrl = false;

@@ -51,7 +51,9 @@ bool StartsWith(const std::string& text, const char* prefix) {
 KeyStroke TypedChar(char32_t ch) {
     const KeyForChar key = VkKeyScan(ch);
     KeyStroke stroke;
-    stroke.vk = key.found ? key.vk : 0;
+    // A character the keyboard has no key for comes from the input method,
+    // which announces it with a key-down of its own.
+    stroke.vk = key.found ? key.vk : VK_PROCESSKEY;
     stroke.shift = key.shift;
     stroke.ch = ch;
     return stroke;
@@ -75,7 +77,9 @@ std::optional<KeyStroke> NamedStroke(std::string name) {
             vk = key.vk;
     const std::u32string single = DecodeUtf8(name);
     if (!vk && single.size() == 1) {
-        const KeyForChar key = VkKeyScan(single[0]);
+        // A letter names its key; Shift only when written.
+        const char32_t c = single[0];
+        const KeyForChar key = VkKeyScan(c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c);
         if (!key.found)
             return std::nullopt;
         vk = key.vk;

@@ -1,11 +1,14 @@
 #pragma once
 
 // Key scripts: a line of keys as text, played into the main window through
-// any backend's DialogDriver. Every character is that key typed; LF is Enter
+// any backend's DialogDriver. Every character is that key typed (one the US
+// layout has no key for arrives as an input method gives it: a key-down of
+// VK_PROCESSKEY, then the character); LF is Enter
 // and CR is ignored; "{{" is the '{' key; braces name everything else:
 //   {Enter} {Esc} {Tab} {BS} {Del} {Ins} {Left} {Right} {Up} {Down} {Home}
 //   {End} {Space} {Shift} {Ctrl} {F1}, with Shift+ and Ctrl+ in front of a
-//   name or a single character ({Shift+Left}, {Ctrl+V}, {Shift+Del});
+//   name or a single character ({Shift+Left}, {Ctrl+V}, {Shift+Del}); a
+//   letter names its key whatever its case;
 //   {click:Abs|Day|Hour|Min|Sec|Sign}  a click on that control;
 //   {select:S,E}      characters S to E of the input line selected by mouse;
 //   {clip:TEXT}       TEXT on the clipboard;

@@ -1,5 +1,7 @@
 #include "framework/qt/QtKeyTranslator.h"
 
+#include "framework/KeyCodes.h"
+
 #include <QKeyEvent>
 
 #include <array>
@@ -7,45 +9,91 @@
 
 namespace {
 
-// Virtual-key codes of the native keyboard, by the values the logic compares.
-constexpr std::uint32_t kVkBack = 0x08;
-constexpr std::uint32_t kVkTab = 0x09;
-constexpr std::uint32_t kVkReturn = 0x0D;
-constexpr std::uint32_t kVkEscape = 0x1B;
-constexpr std::uint32_t kVkSpace = 0x20;
-constexpr std::uint32_t kVkNumpad0 = 0x60;
-constexpr std::uint32_t kVkMultiply = 0x6A;
-constexpr std::uint32_t kVkAdd = 0x6B;
-constexpr std::uint32_t kVkSubtract = 0x6D;
-constexpr std::uint32_t kVkDecimal = 0x6E;
-constexpr std::uint32_t kVkDivide = 0x6F;
-constexpr std::uint32_t kVkF1 = 0x70;
-// A character that comes from no key of the US layout.
-constexpr std::uint32_t kVkPacket = 0xE7;
-
-constexpr std::array<std::pair<int, std::uint32_t>, 24> kKeysWithoutCharacter{{
-    {Qt::Key_Delete, 0x2E},   {Qt::Key_Insert, 0x2D},   {Qt::Key_Home, 0x24},
-    {Qt::Key_End, 0x23},      {Qt::Key_PageUp, 0x21},   {Qt::Key_PageDown, 0x22},
-    {Qt::Key_Left, 0x25},     {Qt::Key_Up, 0x26},       {Qt::Key_Right, 0x27},
-    {Qt::Key_Down, 0x28},     {Qt::Key_Clear, 0x0C},    {Qt::Key_Shift, 0x10},
-    {Qt::Key_Control, 0x11},  {Qt::Key_Alt, 0x12},      {Qt::Key_AltGr, 0x12},
-    {Qt::Key_Pause, 0x13},    {Qt::Key_CapsLock, 0x14}, {Qt::Key_Print, 0x2C},
-    {Qt::Key_Meta, 0x5B},     {Qt::Key_Super_L, 0x5B},  {Qt::Key_Super_R, 0x5C},
-    {Qt::Key_Menu, 0x5D},     {Qt::Key_NumLock, 0x90},  {Qt::Key_ScrollLock, 0x91},
+// Keys that never yield a character, by their virtual-key codes.
+constexpr std::array<std::pair<int, unsigned>, 31> kKeysWithoutCharacter{{
+    {Qt::Key_Delete, VK_DELETE},
+    {Qt::Key_Insert, VK_INSERT},
+    {Qt::Key_Home, VK_HOME},
+    {Qt::Key_End, VK_END},
+    {Qt::Key_PageUp, VK_PRIOR},
+    {Qt::Key_PageDown, VK_NEXT},
+    {Qt::Key_Left, VK_LEFT},
+    {Qt::Key_Up, VK_UP},
+    {Qt::Key_Right, VK_RIGHT},
+    {Qt::Key_Down, VK_DOWN},
+    {Qt::Key_Clear, 0x0C},
+    {Qt::Key_Shift, VK_SHIFT},
+    {Qt::Key_Control, VK_CONTROL},
+    {Qt::Key_Alt, VK_MENU},
+    {Qt::Key_AltGr, VK_MENU},
+    {Qt::Key_Pause, VK_PAUSE},
+    {Qt::Key_CapsLock, VK_CAPITAL},
+    {Qt::Key_Print, 0x2C},
+    {Qt::Key_Meta, 0x5B},
+    {Qt::Key_Super_L, 0x5B},
+    {Qt::Key_Super_R, 0x5C},
+    {Qt::Key_Menu, 0x5D},
+    {Qt::Key_NumLock, 0x90},
+    {Qt::Key_ScrollLock, 0x91},
+    {Qt::Key_Kanji, VK_KANJI},
+    {Qt::Key_Henkan, VK_CONVERT},
+    {Qt::Key_Muhenkan, VK_NONCONVERT},
+    {Qt::Key_Hiragana_Katakana, VK_KANA},
+    {Qt::Key_Kana_Lock, VK_KANA},
+    {Qt::Key_Zenkaku_Hankaku, VK_PROCESSKEY},
+    {Qt::Key_Cancel, VK_CANCEL},
 }};
 
-// The keys of the US layout that carry punctuation, by both of their
-// characters: the virtual-key code names the key, not the character.
-constexpr std::array<std::pair<char, std::uint32_t>, 32> kSymbolKeys{{
-    {';', 0xBA}, {':', 0xBA}, {'=', 0xBB}, {'+', 0xBB}, {',', 0xBC}, {'<', 0xBC}, {'-', 0xBD},
-    {'_', 0xBD}, {'.', 0xBE}, {'>', 0xBE}, {'/', 0xBF}, {'?', 0xBF}, {'`', 0xC0}, {'~', 0xC0},
-    {'[', 0xDB}, {'{', 0xDB}, {'\\', 0xDC}, {'|', 0xDC}, {']', 0xDD}, {'}', 0xDD}, {'\'', 0xDE},
-    {'"', 0xDE}, {')', '0'}, {'!', '1'}, {'@', '2'}, {'#', '3'}, {'$', '4'}, {'%', '5'},
-    {'^', '6'}, {'&', '7'}, {'*', '8'}, {'(', '9'},
+// Keys that carry a character of their own besides letters and digits.
+constexpr std::array<std::pair<int, unsigned>, 5> kControlKeys{{
+    {Qt::Key_Return, VK_RETURN},
+    {Qt::Key_Enter, VK_RETURN},
+    {Qt::Key_Backspace, VK_BACK},
+    {Qt::Key_Escape, VK_ESCAPE},
+    {Qt::Key_Space, VK_SPACE},
 }};
 
-bool HasControl(Qt::KeyboardModifiers modifiers) {
+// The numeric pad's operators, as Qt names them with the keypad modifier.
+constexpr std::array<std::pair<int, unsigned>, 6> kPadKeys{{
+    {Qt::Key_Asterisk, VK_MULTIPLY},
+    {Qt::Key_Plus, VK_ADD},
+    {Qt::Key_Minus, VK_SUBTRACT},
+    {Qt::Key_Period, VK_DECIMAL},
+    {Qt::Key_Comma, VK_DECIMAL},
+    {Qt::Key_Slash, VK_DIVIDE},
+}};
+
+template <std::size_t N>
+std::optional<unsigned> Lookup(const std::array<std::pair<int, unsigned>, N>& table, int qtKey) {
+    for (const auto& [key, vk] : table) {
+        if (key == qtKey) {
+            return vk;
+        }
+    }
+    return std::nullopt;
+}
+
+template <std::size_t N>
+int ReverseLookup(const std::array<std::pair<int, unsigned>, N>& table, unsigned vk) {
+    for (const auto& [key, code] : table) {
+        if (code == vk) {
+            return key;
+        }
+    }
+    return 0;
+}
+
+bool HoldsControl(Qt::KeyboardModifiers modifiers) {
+    // AltGr arrives as Control+Alt on some systems and types characters.
     return modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier);
+}
+
+std::optional<char32_t> PrintableText(const QString& text) {
+    const auto codePoints = text.toUcs4();
+    if (codePoints.size() != 1 || codePoints[0] < 0x20 || codePoints[0] == CH_DELETE) {
+        return std::nullopt;
+    }
+    return static_cast<char32_t>(codePoints[0]);
 }
 
 } // namespace
@@ -56,115 +104,110 @@ TranslatedKey QtKeyTranslator::Translate(const QKeyEvent& event) {
 
 TranslatedKey QtKeyTranslator::Translate(int qtKey, Qt::KeyboardModifiers modifiers,
                                          const QString& text) {
-    if (const auto vk = KeyWithoutCharacter(qtKey)) {
+    if (const auto vk = Lookup(kKeysWithoutCharacter, qtKey)) {
         return {*vk, std::nullopt};
     }
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) {
-        return {kVkF1 + static_cast<std::uint32_t>(qtKey - Qt::Key_F1), std::nullopt};
+        return {VK_F1 + static_cast<unsigned>(qtKey - Qt::Key_F1), std::nullopt};
+    }
+    const unsigned vk = VirtualKey(qtKey, modifiers);
+    if (vk == 0) {
+        // No key of the layout: the character alone, if there is one.
+        return {0, HoldsControl(modifiers) ? std::nullopt : PrintableText(text)};
+    }
+    return {vk, Character(vk, modifiers, text)};
+}
+
+unsigned QtKeyTranslator::VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers) {
+    if (qtKey == Qt::Key_Tab || qtKey == Qt::Key_Backtab) {
+        return VK_TAB;
+    }
+    if (const auto vk = Lookup(kControlKeys, qtKey)) {
+        return *vk;
+    }
+    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
+        const auto digit = static_cast<unsigned>(qtKey - Qt::Key_0);
+        return keypad ? VK_NUMPAD0 + digit : '0' + digit;
     }
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) {
-        return Letter(qtKey, modifiers, text);
+        return static_cast<unsigned>(qtKey);
     }
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
-        return Digit(qtKey, modifiers, text);
-    }
-    return Symbol(qtKey, modifiers, text);
-}
-
-std::optional<std::uint32_t> QtKeyTranslator::KeyWithoutCharacter(int qtKey) {
-    for (const auto& [key, vk] : kKeysWithoutCharacter) {
-        if (key == qtKey) {
-            return vk;
+    if (keypad) {
+        if (const auto vk = Lookup(kPadKeys, qtKey)) {
+            return *vk;
         }
     }
-    return std::nullopt;
-}
-
-TranslatedKey QtKeyTranslator::Letter(int qtKey, Qt::KeyboardModifiers modifiers,
-                                      const QString& text) {
-    const auto vk = static_cast<std::uint32_t>(qtKey);
-    if (HasControl(modifiers)) {
-        return {vk, static_cast<char32_t>(vk - 'A' + 1)};
-    }
-    if (const auto ch = PrintableText(text)) {
-        return {vk, *ch};
-    }
-    const bool upper = modifiers.testFlag(Qt::ShiftModifier);
-    return {vk, static_cast<char32_t>(upper ? vk : vk - 'A' + 'a')};
-}
-
-TranslatedKey QtKeyTranslator::Digit(int qtKey, Qt::KeyboardModifiers modifiers,
-                                     const QString& text) {
-    const auto digit = static_cast<std::uint32_t>(qtKey - Qt::Key_0);
-    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
-    const std::uint32_t vk = keypad ? kVkNumpad0 + digit : '0' + digit;
-    if (HasControl(modifiers)) {
-        return {vk, std::nullopt};
-    }
-    const auto ch = PrintableText(text);
-    return {vk, ch ? *ch : static_cast<char32_t>('0' + digit)};
-}
-
-TranslatedKey QtKeyTranslator::Symbol(int qtKey, Qt::KeyboardModifiers modifiers,
-                                      const QString& text) {
-    switch (qtKey) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return {kVkReturn, static_cast<char32_t>(HasControl(modifiers) ? 0x0A : 0x0D)};
-    case Qt::Key_Backspace:
-        return {kVkBack, static_cast<char32_t>(HasControl(modifiers) ? 0x7F : 0x08)};
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return {kVkTab, U'\t'};
-    case Qt::Key_Escape:
-        return {kVkEscape, U'\x1b'};
-    case Qt::Key_Space:
-        return {kVkSpace, U' '};
-    default:
-        break;
-    }
-    if (modifiers.testFlag(Qt::KeypadModifier)) {
-        switch (qtKey) {
-        case Qt::Key_Asterisk:
-            return {kVkMultiply, U'*'};
-        case Qt::Key_Plus:
-            return {kVkAdd, U'+'};
-        case Qt::Key_Minus:
-            return {kVkSubtract, U'-'};
-        case Qt::Key_Period:
-        case Qt::Key_Comma:
-            return {kVkDecimal, PrintableText(text).value_or(U'.')};
-        case Qt::Key_Slash:
-            return {kVkDivide, U'/'};
-        default:
-            break;
-        }
-    }
+    // Qt names a punctuation key by the character it typed, shifted or not;
+    // the layout says which key that was.
     if (qtKey > 0x20 && qtKey < 0x7F) {
-        for (const auto& [symbol, vk] : kSymbolKeys) {
-            if (symbol != qtKey) {
-                continue;
-            }
-            // Control with a punctuation key yields a character only for the
-            // few keys that have a control code of their own.
-            if (HasControl(modifiers)) {
-                const bool hasCode = symbol == '[' || symbol == '\\' || symbol == ']';
-                return {vk, hasCode ? std::optional<char32_t>(static_cast<char32_t>(symbol) - 0x40)
-                                    : std::nullopt};
-            }
-            return {vk, PrintableText(text).value_or(static_cast<char32_t>(symbol))};
-        }
+        const KeyForChar key = VkKeyScan(static_cast<char32_t>(qtKey));
+        return key.found ? key.vk : 0;
     }
-    if (const auto ch = PrintableText(text)) {
-        return {kVkPacket, *ch};
-    }
-    return {};
+    return 0;
 }
 
-std::optional<char32_t> QtKeyTranslator::PrintableText(const QString& text) {
-    const auto codePoints = text.toUcs4();
-    if (codePoints.size() != 1 || codePoints[0] < 0x20 || codePoints[0] == 0x7F) {
+std::optional<char32_t> QtKeyTranslator::Character(unsigned vk, Qt::KeyboardModifiers modifiers,
+                                                   const QString& text) {
+    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+    if (HoldsControl(modifiers)) {
+        const char32_t ch = CharForKey(vk, shift, true);
+        return ch != 0 ? std::optional<char32_t>(ch) : std::nullopt;
+    }
+    if (MapVirtualKeyA(vk, MAPVK_VK_TO_CHAR) == 0) {
         return std::nullopt;
     }
-    return static_cast<char32_t>(codePoints[0]);
+    // The text Qt reports follows the user's own layout and Caps Lock.
+    if (const auto ch = PrintableText(text)) {
+        return ch;
+    }
+    const char32_t ch = CharForKey(vk, shift, false);
+    return ch != 0 ? std::optional<char32_t>(ch) : std::nullopt;
+}
+
+QtKeyPress QtKeyTranslator::ToQt(unsigned vk, char32_t ch, bool shift, bool ctrl) {
+    QtKeyPress press;
+    press.modifiers.setFlag(Qt::ShiftModifier, shift);
+    press.modifiers.setFlag(Qt::ControlModifier, ctrl);
+    if (vk >= VK_NUMPAD0 && vk <= VK_DIVIDE) {
+        press.modifiers.setFlag(Qt::KeypadModifier);
+    }
+    press.key = QtKeyFor(vk, ch, shift);
+    if (ch != 0) {
+        press.text = QString::fromUcs4(&ch, 1);
+    }
+    return press;
+}
+
+int QtKeyTranslator::QtKeyFor(unsigned vk, char32_t ch, bool shift) {
+    if (const int key = ReverseLookup(kKeysWithoutCharacter, vk)) {
+        return key;
+    }
+    if (vk >= VK_F1 && vk <= VK_F1 + 23) {
+        return Qt::Key_F1 + static_cast<int>(vk - VK_F1);
+    }
+    if (vk == VK_TAB) {
+        return shift ? Qt::Key_Backtab : Qt::Key_Tab;
+    }
+    if (const int key = ReverseLookup(kControlKeys, vk)) {
+        return key;
+    }
+    if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) {
+        return Qt::Key_0 + static_cast<int>(vk - VK_NUMPAD0);
+    }
+    if (const int key = ReverseLookup(kPadKeys, vk)) {
+        return key;
+    }
+    if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9' && !shift)) {
+        return static_cast<int>(vk);
+    }
+    // A punctuation key or a shifted digit: Qt names it by its character.
+    const char32_t typed = CharForKey(vk, shift, false);
+    if (typed > 0x20 && typed < 0x7F) {
+        return static_cast<int>(typed);
+    }
+    if (vk == 0 && ch != 0) {
+        return ch < 0x7F ? static_cast<int>(ch) : Qt::Key_unknown;
+    }
+    return Qt::Key_unknown;
 }

@@ -10,12 +10,21 @@ class QKeyEvent;
 
 // One Qt key press as the window logic expects it from the native keyboard:
 // the virtual-key code of the key-down and, where that keyboard produces
-// one, the character that follows it.
+// one, the character that follows it. A character with no key of its own
+// on the layout (an accented letter, a kana) comes without a key-down, as an
+// input method delivers it.
 struct TranslatedKey {
-    std::uint32_t virtualKey = 0; // 0: no key the logic knows
+    unsigned virtualKey = 0; // 0: no key-down
     std::optional<char32_t> character;
 
     bool operator==(const TranslatedKey&) const = default;
+};
+
+// A key event as Qt would deliver it for a key-down and its character.
+struct QtKeyPress {
+    int key = 0;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
 };
 
 class QtKeyTranslator {
@@ -23,10 +32,13 @@ public:
     static TranslatedKey Translate(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
     static TranslatedKey Translate(const QKeyEvent& event);
 
+    // The event a keyboard gives for virtual key vk with the character ch
+    // (0 for none) and the modifiers held; the inverse of Translate.
+    static QtKeyPress ToQt(unsigned vk, char32_t ch, bool shift, bool ctrl);
+
 private:
-    static std::optional<std::uint32_t> KeyWithoutCharacter(int qtKey);
-    static TranslatedKey Letter(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
-    static TranslatedKey Digit(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
-    static TranslatedKey Symbol(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
-    static std::optional<char32_t> PrintableText(const QString& text);
+    static unsigned VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers);
+    static std::optional<char32_t> Character(unsigned vk, Qt::KeyboardModifiers modifiers,
+                                             const QString& text);
+    static int QtKeyFor(unsigned vk, char32_t ch, bool shift);
 };

@@ -28,7 +28,7 @@ class MainWindow : public HeadlessWindow {
 protected:
     void SetUp() override {
         HeadlessWindow::SetUp();
-        m_app.Run();
+        m_app.InitApplication();
         m_dlg.Create();
     }
 

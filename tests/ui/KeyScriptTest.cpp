@@ -27,7 +27,7 @@ TEST(KeyScript, KeysAndCommands) {
         {"\n", Kind::Key, VK_RETURN, 13, false, false},
         {"{{", Kind::Key, VK_OEM_4, U'{', true, false},
         {"}", Kind::Key, VK_OEM_6, U'}', true, false},
-        {"２", Kind::Key, 0, U'２', false, false},
+        {"２", Kind::Key, VK_PROCESSKEY, U'２', false, false},
         {"{Enter}", Kind::Key, VK_RETURN, 13, false, false},
         {"{enter}", Kind::Key, VK_RETURN, 13, false, false},
         {"{BS}", Kind::Key, VK_BACK, 8, false, false},

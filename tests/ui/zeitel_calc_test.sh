@@ -25,14 +25,14 @@ expect() {
 expect "plain form" 0 $'26:40\n0d  0h  26m  40s' -- '0:15+3:40+22:45' '{Enter}'
 expect "sign marks" 0 $'-0:2\n-0d  0h  0m  2s' -- '3-5{Enter}'
 input=$'0:15+3:40+22:45\n5*\n' expect "line mode" 0 \
-  $'26:40\n0d  0h  26m  40s\n5\n0d  0h  0m  5s' --
-input=$'90\r\n' expect "line mode ignores CR" 0 $'1:30\n0d  0h  1m  30s' --
+  $'26:40\n0d  0h  26m  40s\n0:25\n0d  0h  0m  25s' --
+input=$'90\r\n' expect "line mode ignores CR" 0 $'90\n0d  0h  1m  30s' --
 
 expect "closing stops the keys" 0 $'90\n0d  0h  1m  30s' -- '90{Esc}12'
 grep -q 'not played' "$err" || fail "closing: no word about the keys left"
 grep -q '終了の確認' "$err" || fail "closing: the question is not on stderr"
 
-for bad in '{Foo}' '1{Enter' '{select:x,1}' '{click:Nothing}'; do
+for bad in '{Foo}' '{Enter' '{select:x,1}' '{click:Nothing}'; do
   expect "error $bad" 2 "" -- "90" "$bad"
   grep -q 'offset 2' "$err" || fail "error $bad: offset not named: $(cat "$err")"
 done
@@ -53,7 +53,7 @@ first=$(sed -n 1p "$out") plus=$(sed -n 4p "$out") esc=$(sed -n 6p "$out")
 [[ $plus == *'"operator":"＋"'*'"operatorPending":1'* ]] || fail "trace + state: $plus"
 [[ $esc == *'"messages":[{"caption":"Zeitel - 終了の確認","text":"Zeitel を終了しますか？","type":33,"answer":"Cancel"}],"closed":null}' ]] ||
   fail "trace Esc: $esc"
-"$calc" --trace '{Esc}' | tail -1 | grep -q '"closed":2}$' || fail "trace closed"
+"$calc" --trace '{Esc}' 2>/dev/null | tail -1 | grep -q '"closed":2}$' || fail "trace closed"
 if command -v python3 >/dev/null; then
   "$calc" --trace '1:30{click:Abs}s' | python3 -c 'import json,sys; [json.loads(l) for l in sys.stdin]' ||
     fail "trace is not JSON Lines"

@@ -1,0 +1,123 @@
+#include "framework/qt/QtMessageBox.h"
+
+#include "framework/WinDefs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include <deque>
+
+namespace {
+
+constexpr unsigned kIconHand = 0x10;
+constexpr unsigned kIconInformation = 0x40;
+
+struct Script {
+    bool scripted = false;
+    std::deque<int> answers;
+    std::vector<QtMessageBox::Shown> shown;
+};
+
+Script& TheScript() {
+    static Script script;
+    return script;
+}
+
+} // namespace
+
+QMessageBox::Icon QtMessageBox::IconFor(unsigned type) {
+    switch (type & MB_ICONMASK) {
+    case kIconHand:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case kIconInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+QMessageBox::StandardButtons QtMessageBox::ButtonsFor(unsigned type) {
+    if ((type & MB_TYPEMASK) == MB_OKCANCEL) {
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+int QtMessageBox::AnswerFor(QMessageBox::StandardButton button) {
+    return button == QMessageBox::Cancel ? IDCANCEL : IDOK;
+}
+
+QMessageBox::StandardButton QtMessageBox::ButtonFor(int answer,
+                                                    QMessageBox::StandardButtons buttons) {
+    // An answer the box has no button for reads as its first button.
+    if (answer == IDCANCEL && buttons.testFlag(QMessageBox::Cancel)) {
+        return QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+int QtMessageBox::Show(QWidget* owner, const std::string& text, const std::string& caption,
+                       unsigned type) {
+    QMessageBox box(IconFor(type), QString::fromStdString(caption), QString::fromStdString(text),
+                    ButtonsFor(type), owner);
+    box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
+        ok->setText(QStringLiteral("OK"));
+    }
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) {
+        cancel->setText(QStringLiteral("キャンセル"));
+    }
+    box.setDefaultButton(QMessageBox::Ok);
+    Script& script = TheScript();
+    // exec() is a modal run of its own; whether the box really is the modal
+    // window is checked once it is up.
+    bool modal = !script.scripted;
+    if (script.scripted) {
+        const int answer = script.answers.empty() ? IDOK : script.answers.front();
+        if (!script.answers.empty()) {
+            script.answers.pop_front();
+        }
+        QTimer::singleShot(0, &box, [&box, &modal, answer] {
+            modal = QApplication::activeModalWidget() == &box;
+            if (QAbstractButton* button = box.button(ButtonFor(answer, box.standardButtons()))) {
+                button->click();
+            }
+        });
+    }
+    box.exec();
+    QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
+    if (clicked == QMessageBox::NoButton) {
+        clicked = box.standardButtons().testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel
+                                                                      : QMessageBox::Ok;
+    }
+    const int result = AnswerFor(clicked);
+    script.shown.push_back(
+        {box.text(), box.windowTitle(), box.icon(), box.standardButtons(), modal, owner, result});
+    return result;
+}
+
+void QtMessageBox::SetScripted(bool scripted) {
+    TheScript().scripted = scripted;
+}
+
+bool QtMessageBox::IsScripted() {
+    return TheScript().scripted;
+}
+
+void QtMessageBox::QueueAnswer(int answer) {
+    TheScript().answers.push_back(answer);
+}
+
+const std::vector<QtMessageBox::Shown>& QtMessageBox::ShownBoxes() {
+    return TheScript().shown;
+}
+
+void QtMessageBox::ClearShown() {
+    TheScript().shown.clear();
+}
