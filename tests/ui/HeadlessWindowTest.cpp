@@ -48,10 +48,16 @@ protected:
     CZeitelDlg m_dlg;
 };
 
-TEST_F(HeadlessWindow, SharedWindowTable) {
-    for (const WindowCase& c : WindowCases())
-        RunWindowCase(c);
+class WindowTable : public HeadlessWindow, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(WindowTable, Plays) {
+    RunWindowCase(GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Headless, WindowTable, ::testing::ValuesIn(WindowCases()),
+                         [](const ::testing::TestParamInfo<WindowCase>& param) {
+                             return WindowCaseName(param.param, param.index);
+                         });
 
 TEST_F(MainWindow, RecordsTheLastKeyAndCharacter) {
     struct Case {

@@ -4,6 +4,8 @@
 // window must show afterwards. Backend-neutral: any backend's suite runs the
 // same table through RunWindowCase.
 
+#include <cstddef>
+#include <string>
 #include <vector>
 
 inline constexpr int kUnchecked = -100;
@@ -34,3 +36,7 @@ const std::vector<WindowCase>& WindowCases();
 // Makes the application and its main window on the current platform, plays
 // the script and checks every expectation (GoogleTest failures).
 void RunWindowCase(const WindowCase& c);
+
+// A test name for case index (letters, digits and '_' only), for
+// INSTANTIATE_TEST_SUITE_P over WindowCases().
+std::string WindowCaseName(const WindowCase& c, std::size_t index);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 namespace {
@@ -97,4 +98,11 @@ void RunWindowCase(const WindowCase& c) {
     }
     if (!dlg.IsEnded())
         CheckState(c, dlg, driver);
+}
+
+std::string WindowCaseName(const WindowCase& c, std::size_t index) {
+    std::string name = std::to_string(index) + "_";
+    for (const char* p = c.name; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
 }
