@@ -1,5 +1,6 @@
 #include "ui/CZeitelDlg.h"
 
+#include "core/Calendar.h"
 #include "core/TextForm.h"
 #include "core/TimeFields.h"
 #include "framework/CDataExchange.h"
@@ -161,7 +162,11 @@ std::string CZeitelDlg::ResultText(const TimeFields& f, bool calendar) const {
 int CZeitelDlg::UpdateResult() {
     CTimeValue value;
     value.Parse(m_inputEdit.GetWindowText());
-    const unsigned flags = UnitFlags();
+    unsigned flags = UnitFlags();
+    // A magnitude beyond the calendar (or not finite) has no date: show it
+    // as plain seconds, the way the input line writes it then.
+    if ((flags & TV_ABS) != 0 && !IsCalendarMoment(std::fabs(value.Seconds())))
+        flags = TV_SEC;
     TimeFields fields;
     value.Split(flags, fields);
     m_resultEdit.SetWindowText(ResultText(fields, (flags & TV_ABS) != 0));
