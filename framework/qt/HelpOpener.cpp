@@ -33,8 +33,8 @@ QString HelpOpener::HelpFileFor(const QString& programPath) {
     if (QFileInfo(beside).isFile()) {
         return beside;
     }
-    const QString installed = QDir::cleanPath(program.absolutePath() +
-                                              QStringLiteral("/../share/zeitel/") + page);
+    const QString installed =
+        QDir::cleanPath(program.absolutePath() + QStringLiteral("/../share/zeitel/") + page);
     if (QFileInfo(installed).isFile()) {
         return installed;
     }

@@ -26,8 +26,7 @@ struct DialogTemplate;
 // (DialogDriver) as synthesised key events on the real widgets.
 class QtDialogHost : public DialogHost, public DialogDriver {
 public:
-    QtDialogHost(QtPlatform& platform, CDialog& dialog, const DialogTemplate& tmpl,
-                 QWidget* owner);
+    QtDialogHost(QtPlatform& platform, CDialog& dialog, const DialogTemplate& tmpl, QWidget* owner);
     ~QtDialogHost() override;
 
     // DialogHost
@@ -64,7 +63,7 @@ public:
 
     // For tests and the program.
     QtDialogWindow* Window() const { return m_window.get(); }
-    QWidget* Control(int id) const;
+    QWidget* ControlWidget(int id) const;
     // The rectangle of control index in the template, in dialog units.
     QRect TemplateRect(std::size_t index) const;
     const DialogTemplate& Template() const { return m_template; }

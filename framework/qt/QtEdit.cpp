@@ -49,6 +49,12 @@ bool QtEdit::WantsReturn() const {
     return (m_style & ES_MULTILINE) != 0 && (m_style & ES_WANTRETURN) != 0;
 }
 
+void QtEdit::ShowMenuAtCaret() {
+    const QPoint at = cursorRect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+    contextMenuEvent(&menu);
+}
+
 void QtEdit::SetAfterHandler(std::function<void()> afterHandler) {
     m_afterHandler = std::move(afterHandler);
 }
@@ -268,6 +274,10 @@ void QtEdit::Char(char32_t ch, unsigned repCnt) {
     AfterHandler();
 }
 
+void QtEdit::ReceiveChar(char32_t ch, unsigned repCnt) {
+    Char(ch, repCnt);
+}
+
 void QtEdit::keyPressEvent(QKeyEvent* event) {
     const TranslatedKey key = QtKeyTranslator::Translate(*event);
     // The repeat count of the character message; a synthesised event can
@@ -285,12 +295,16 @@ void QtEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void QtEdit::inputMethodEvent(QInputMethodEvent* event) {
-    // What an input method commits arrives as characters without a key-down.
+    // The native input method takes its keys with VK_PROCESSKEY and then
+    // sends what it commits as characters.
     const auto committed = event->commitString().toUcs4();
     QInputMethodEvent preedit(event->preeditString(), event->attributes());
     QLineEdit::inputMethodEvent(&preedit);
-    for (const char32_t ch : committed) {
-        Char(ch, 1);
+    if (!committed.isEmpty()) {
+        KeyDown(VK_PROCESSKEY, 1);
+        for (const char32_t ch : committed) {
+            Char(ch, 1);
+        }
     }
     event->accept();
 }

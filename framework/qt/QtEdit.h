@@ -36,7 +36,12 @@ public:
     // what the handler posted is delivered before anything else happens.
     void SetAfterHandler(std::function<void()> afterHandler);
 
+    // A character without a key-down, as another program sends it.
+    void ReceiveChar(char32_t ch, unsigned repCnt);
+
     bool WantsReturn() const;
+    // The control's own context menu at the caret, as the Menu key opens it.
+    void ShowMenuAtCaret();
     // Code-point positions, as the logic counts them, to Qt's UTF-16 ones.
     static int ToUtf16(const QString& text, std::uint32_t codePoints);
     static std::uint32_t ToCodePoints(const QString& text, int utf16);

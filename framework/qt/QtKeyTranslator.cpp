@@ -40,7 +40,7 @@ constexpr std::array<std::pair<int, unsigned>, 31> kKeysWithoutCharacter{{
     {Qt::Key_Muhenkan, VK_NONCONVERT},
     {Qt::Key_Hiragana_Katakana, VK_KANA},
     {Qt::Key_Kana_Lock, VK_KANA},
-    {Qt::Key_Zenkaku_Hankaku, VK_PROCESSKEY},
+    {Qt::Key_Zenkaku_Hankaku, VK_KANJI},
     {Qt::Key_Cancel, VK_CANCEL},
 }};
 
@@ -112,8 +112,10 @@ TranslatedKey QtKeyTranslator::Translate(int qtKey, Qt::KeyboardModifiers modifi
     }
     const unsigned vk = VirtualKey(qtKey, modifiers);
     if (vk == 0) {
-        // No key of the layout: the character alone, if there is one.
-        return {0, HoldsControl(modifiers) ? std::nullopt : PrintableText(text)};
+        // A character no key of the layout has comes as an input method
+        // delivers it, after the key-down it took for itself.
+        const auto ch = HoldsControl(modifiers) ? std::nullopt : PrintableText(text);
+        return ch ? TranslatedKey{VK_PROCESSKEY, ch} : TranslatedKey{};
     }
     return {vk, Character(vk, modifiers, text)};
 }

@@ -11,10 +11,10 @@ class QKeyEvent;
 // One Qt key press as the window logic expects it from the native keyboard:
 // the virtual-key code of the key-down and, where that keyboard produces
 // one, the character that follows it. A character with no key of its own
-// on the layout (an accented letter, a kana) comes without a key-down, as an
-// input method delivers it.
+// on the layout (an accented letter, a kana) comes after VK_PROCESSKEY, as
+// an input method delivers it.
 struct TranslatedKey {
-    unsigned virtualKey = 0; // 0: no key-down
+    unsigned virtualKey = 0; // 0: no key the logic knows of
     std::optional<char32_t> character;
 
     bool operator==(const TranslatedKey&) const = default;

@@ -1,0 +1,30 @@
+// The window table of the headless suite, played on real widgets.
+#include "framework/Platform.h"
+#include "framework/qt/QtPlatform.h"
+#include "tests/ui/WindowCase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class QtWindowTable : public ::testing::TestWithParam<WindowCase> {
+protected:
+    void SetUp() override {
+        m_platform.SetModulePath("/opt/zeitel/bin/zeitel");
+        SetPlatform(&m_platform);
+    }
+    void TearDown() override { SetPlatform(nullptr); }
+
+    QtPlatform m_platform;
+};
+
+TEST_P(QtWindowTable, Plays) {
+    RunWindowCase(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Qt, QtWindowTable, ::testing::ValuesIn(WindowCases()),
+                         [](const ::testing::TestParamInfo<WindowCase>& param) {
+                             return WindowCaseName(param.param, param.index);
+                         });
+
+} // namespace
