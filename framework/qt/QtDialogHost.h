@@ -64,6 +64,9 @@ public:
     // For tests and the program.
     QtDialogWindow* Window() const { return m_window.get(); }
     QWidget* ControlWidget(int id) const;
+    // The widget of control index in template order.
+    QWidget* ControlAt(std::size_t index) const { return m_controls.at(index).widget; }
+    std::size_t ControlCount() const { return m_controls.size(); }
     // The rectangle of control index in the template, in dialog units.
     QRect TemplateRect(std::size_t index) const;
     const DialogTemplate& Template() const { return m_template; }

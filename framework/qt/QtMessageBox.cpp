@@ -3,6 +3,7 @@
 #include "framework/WinDefs.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
@@ -78,13 +79,23 @@ int QtMessageBox::Show(QWidget* owner, const std::string& text, const std::strin
     // exec() is a modal run of its own; whether the box really is the modal
     // window is checked once it is up.
     bool modal = !script.scripted;
+    QString accessibleName;
+    bool textShown = false;
     if (script.scripted) {
         const int answer = script.answers.empty() ? IDOK : script.answers.front();
         if (!script.answers.empty()) {
             script.answers.pop_front();
         }
-        QTimer::singleShot(0, &box, [&box, &modal, answer] {
+        QTimer::singleShot(0, &box, [&box, &modal, &accessibleName, &textShown, answer] {
             modal = QApplication::activeModalWidget() == &box;
+            if (QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(&box)) {
+                accessibleName = a11y->text(QAccessible::Name);
+                for (int i = 0; i < a11y->childCount(); ++i) {
+                    const QAccessibleInterface* child = a11y->child(i);
+                    textShown =
+                        textShown || (child && child->text(QAccessible::Name) == box.text());
+                }
+            }
             if (QAbstractButton* button = box.button(ButtonFor(answer, box.standardButtons()))) {
                 button->click();
             }
@@ -97,8 +108,8 @@ int QtMessageBox::Show(QWidget* owner, const std::string& text, const std::strin
                                                                       : QMessageBox::Ok;
     }
     const int result = AnswerFor(clicked);
-    script.shown.push_back(
-        {box.text(), box.windowTitle(), box.icon(), box.standardButtons(), modal, owner, result});
+    script.shown.push_back({box.text(), box.windowTitle(), box.icon(), box.standardButtons(), modal,
+                            accessibleName, textShown, owner, result});
     return result;
 }
 

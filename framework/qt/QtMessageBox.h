@@ -20,6 +20,9 @@ public:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
         bool modal = false;
+        // What assistive technology saw of the box while it was up (scripted).
+        QString accessibleName;
+        bool accessibleTextShown = false;
         QWidget* owner = nullptr;
         int answer = 0;
     };

@@ -1,0 +1,432 @@
+// The main window and the About box on real widgets: layout, fonts, names
+// for assistive technology, the dialog manager's keys and mnemonics, the
+// exit question, the system menu and the About box, help on F1.
+#include "framework/KeyCodes.h"
+#include "framework/Platform.h"
+#include "framework/qt/ControlNames.h"
+#include "framework/qt/DialogUnits.h"
+#include "framework/qt/FontChoice.h"
+#include "framework/qt/HelpOpener.h"
+#include "framework/qt/QtDialogHost.h"
+#include "framework/qt/QtDialogWindow.h"
+#include "framework/qt/QtMessageBox.h"
+#include "framework/qt/QtPlatform.h"
+#include "resources/DialogTemplate.h"
+#include "resources/ResourceIds.h"
+#include "ui/CAboutDlg.h"
+#include "ui/CZeitelApp.h"
+#include "ui/CZeitelDlg.h"
+#include "ui/KeyScript.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class QtDialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_programDir.isValid());
+        m_platform.SetModulePath(m_programDir.filePath(QStringLiteral("zeitel")).toStdString());
+        m_platform.SetHelpLauncher([this](const QUrl& url) {
+            m_opened.push_back(url);
+            return m_launcherWorks;
+        });
+        SetPlatform(&m_platform);
+        m_app.InitApplication();
+        QtMessageBox::ClearShown();
+    }
+    void TearDown() override { SetPlatform(nullptr); }
+
+    void MakeHelpPage() {
+        QFile page(m_programDir.filePath(QStringLiteral("zeitel.html")));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write("<html></html>");
+    }
+
+    // The main window, shown and active, so that real key events reach it
+    // the way the window system delivers them.
+    void OpenMain() {
+        ASSERT_EQ(m_dlg.Create(), 1);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window(m_dlg)));
+    }
+
+    static QtDialogHost& Host(CDialog& dialog) {
+        return *dynamic_cast<QtDialogHost*>(dialog.Host());
+    }
+    static QtDialogWindow* Window(CDialog& dialog) { return Host(dialog).Window(); }
+    QWidget* Widget(int id) { return Host(m_dlg).ControlWidget(id); }
+    DialogDriver& Driver() { return *m_dlg.Driver(); }
+
+    void Play(const char* script) {
+        std::vector<ScriptStep> steps;
+        ScriptError error;
+        ASSERT_TRUE(ParseKeyScript(script, steps, error)) << error.message;
+        for (const ScriptStep& step : steps) {
+            PlayStep(step, Driver());
+        }
+    }
+
+    QTemporaryDir m_programDir;
+    QtPlatform m_platform;
+    std::vector<QUrl> m_opened;
+    bool m_launcherWorks = true;
+    CZeitelApp m_app;
+    CZeitelDlg m_dlg;
+};
+
+std::string Describe(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+           "x" + std::to_string(r.height());
+}
+
+// Runs check on the modal window once it is up, from inside its modal run.
+void WhenModal(const QString& objectName, std::function<void(QWidget*)> check) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, objectName, check] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == objectName) {
+            poll->stop();
+            poll->deleteLater();
+            check(modal);
+        }
+    });
+    poll->start(5);
+}
+
+TEST_F(QtDialogs, EveryControlStandsAtItsTemplateRectangle) {
+    CAboutDlg about;
+    ASSERT_EQ(m_dlg.Create(), 1);
+    ASSERT_EQ(about.Create(), 1);
+    for (CDialog* dialog : {static_cast<CDialog*>(&m_dlg), static_cast<CDialog*>(&about)}) {
+        QtDialogHost& host = Host(*dialog);
+        const DialogTemplate& tmpl = host.Template();
+        SCOPED_TRACE(tmpl.id);
+        const DialogUnits units = DialogUnits::FromFont(host.Window()->font());
+        ASSERT_GT(units.BaseX(), 0);
+        EXPECT_EQ(host.Window()->size(), QSize(units.ToPixelsX(tmpl.cx), units.ToPixelsY(tmpl.cy)));
+        const QRect inside(QPoint(0, 0), host.Window()->size());
+        const auto children = host.Window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(static_cast<std::size_t>(children.size()), tmpl.controls.size());
+        ASSERT_EQ(host.ControlCount(), tmpl.controls.size());
+        for (std::size_t i = 0; i < tmpl.controls.size(); ++i) {
+            const QRect actual = host.ControlAt(i)->geometry();
+            const QRect expected = units.ToPixels(host.TemplateRect(i));
+            EXPECT_EQ(actual, expected)
+                << "control " << i << ": " << Describe(actual) << " for " << Describe(expected);
+            EXPECT_TRUE(inside.contains(actual)) << "control " << i << ": " << Describe(actual);
+        }
+    }
+}
+
+TEST_F(QtDialogs, JapaneseTextHasAJapaneseFont) {
+    CAboutDlg about;
+    ASSERT_EQ(m_dlg.Create(), 1);
+    ASSERT_EQ(about.Create(), 1);
+    const struct {
+        CDialog* dialog;
+        QStringList families;
+        const char32_t sample;
+    } cases[] = {
+        {&m_dlg, FontChoice::FixedPitchJapanese(), U'：'},
+        {&about, FontChoice::ProportionalJapanese(), U'確'},
+    };
+    for (const auto& c : cases) {
+        const QFont font = Window(*c.dialog)->font();
+        EXPECT_TRUE(c.families.contains(QFontInfo(font).family()))
+            << QFontInfo(font).family().toStdString();
+        EXPECT_TRUE(QFontMetrics(font).inFontUcs4(c.sample));
+    }
+}
+
+TEST_F(QtDialogs, ControlsCarryTheirIdsAndAccessibleNames) {
+    ASSERT_EQ(m_dlg.Create(), 1);
+    const struct {
+        int id;
+        const char* objectName;
+        const char* accessibleName;
+    } cases[] = {
+        {IDC_INPUT, "IDC_INPUT", "Input"},
+        {IDC_RESULT, "IDC_RESULT", "Result"},
+        {IDC_SIGN, "IDC_SIGN", "Sign"},
+        {IDC_SIGN_BUTTON, "IDC_SIGN_BUTTON", "Toggle sign"},
+        {IDC_OPERATOR, "IDC_OPERATOR", "Operator"},
+        {IDC_MEMORY, "IDC_MEMORY", "Memory"},
+        {IDC_ABS, "IDC_ABS", "Abs."},
+        {IDC_DAY, "IDC_DAY", "Day"},
+        {IDC_HOUR, "IDC_HOUR", "Hour"},
+        {IDC_MIN, "IDC_MIN", "Min."},
+        {IDC_SEC, "IDC_SEC", "Sec."},
+    };
+    for (const auto& c : cases) {
+        QWidget* widget = Widget(c.id);
+        ASSERT_NE(widget, nullptr) << c.objectName;
+        EXPECT_EQ(widget->objectName().toStdString(), c.objectName);
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(a11y, nullptr) << c.objectName;
+        EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), c.accessibleName) << c.objectName;
+    }
+}
+
+TEST_F(QtDialogs, TabFollowsTheTemplateOrderOfTabStops) {
+    ASSERT_EQ(m_dlg.Create(), 1);
+    EXPECT_EQ(Driver().FocusedControl(), IDC_INPUT);
+    const int forward[] = {IDC_DAY, IDC_HOUR, IDC_MIN, IDC_SEC, IDC_RESULT, IDC_INPUT};
+    for (const int id : forward) {
+        Play("{Tab}");
+        EXPECT_EQ(Driver().FocusedControl(), id);
+    }
+    Play("{Shift+Tab}");
+    EXPECT_EQ(Driver().FocusedControl(), IDC_RESULT);
+}
+
+TEST_F(QtDialogs, RealKeyEventsTypeIntoTheInputLine) {
+    OpenMain();
+    QTest::keyClicks(Widget(IDC_INPUT), QStringLiteral("1:30"));
+    QTest::keyClick(Widget(IDC_INPUT), Qt::Key_Plus, Qt::ShiftModifier);
+    EXPECT_EQ(Driver().ControlText(IDC_INPUT), "1:30");
+    EXPECT_EQ(Driver().ControlText(IDC_RESULT), "0d  0h  1m  30s");
+    EXPECT_EQ(Driver().ControlText(IDC_OPERATOR), "＋");
+    // Enter in the input line is the engine's, never the dialog's.
+    QTest::keyClicks(Widget(IDC_INPUT), QStringLiteral("45"));
+    QTest::keyClick(Widget(IDC_INPUT), Qt::Key_Return);
+    EXPECT_FALSE(m_dlg.IsEnded());
+    EXPECT_EQ(Driver().ControlText(IDC_INPUT), "2:15");
+}
+
+TEST_F(QtDialogs, MnemonicsReachTheInputLineAndTheCheckBoxes) {
+    OpenMain();
+    const struct {
+        Qt::Key key;
+        int id;
+        int checkAfter; // -1: not a check box
+        int focusAfter;
+    } cases[] = {
+        {Qt::Key_D, IDC_DAY, 1, IDC_DAY},      {Qt::Key_H, IDC_HOUR, 1, IDC_HOUR},
+        {Qt::Key_M, IDC_MIN, 0, IDC_MIN},      {Qt::Key_S, IDC_SEC, 0, IDC_SEC},
+        {Qt::Key_I, IDC_INPUT, -1, IDC_INPUT}, {Qt::Key_A, IDC_ABS, 1, IDC_INPUT},
+    };
+    for (const auto& c : cases) {
+        QTest::keyClick(Window(m_dlg)->focusWidget(), c.key, Qt::AltModifier);
+        if (c.checkAfter >= 0) {
+            EXPECT_EQ(Driver().ControlCheck(c.id), c.checkAfter) << c.id;
+        }
+        EXPECT_EQ(Driver().FocusedControl(), c.focusAfter) << c.id;
+    }
+    // The ticks changed the result line's form: Abs. is on.
+    EXPECT_EQ(Driver().ControlText(IDC_RESULT), "1 / 1 / 1 (Sun.)  -  0 : 0 : 0");
+    EXPECT_EQ(Driver().ControlText(IDC_INPUT), "");
+}
+
+TEST_F(QtDialogs, EnterEndsTheDialogOnlyOutsideTheInputLine) {
+    const struct {
+        const char* script;
+        bool ended;
+    } cases[] = {
+        {"5{Enter}{Enter}", false},
+        {"{Tab}{Enter}", true},       // on the Day box
+        {"{Shift+Tab}{Enter}", true}, // on the result line
+    };
+    for (const auto& c : cases) {
+        CZeitelDlg dlg;
+        ASSERT_EQ(dlg.Create(), 1);
+        std::vector<ScriptStep> steps;
+        ScriptError error;
+        ASSERT_TRUE(ParseKeyScript(c.script, steps, error));
+        for (const ScriptStep& step : steps) {
+            PlayStep(step, *dlg.Driver());
+        }
+        EXPECT_EQ(dlg.IsEnded(), c.ended) << c.script;
+        if (c.ended) {
+            EXPECT_EQ(dlg.ModalResult(), IDOK) << c.script;
+        }
+    }
+    EXPECT_TRUE(QtMessageBox::ShownBoxes().empty());
+}
+
+TEST_F(QtDialogs, ReadOnlyLinesCanBeSelectedAndCopied) {
+    ASSERT_EQ(m_dlg.Create(), 1);
+    Play("1:30");
+    Driver().SelectWithMouse(IDC_RESULT, 0, -1);
+    EXPECT_EQ(Driver().FocusedControl(), IDC_RESULT);
+    Play("{Ctrl+C}9");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "0d  0h  1m  30s");
+    EXPECT_EQ(Driver().ControlText(IDC_RESULT), "0d  0h  1m  30s");
+}
+
+TEST_F(QtDialogs, EscapeAndTheCloseButtonAskTheExitQuestion) {
+    const struct {
+        bool closeButton;
+        int answer;
+        bool ended;
+    } cases[] = {
+        {false, IDCANCEL, false}, {false, IDOK, true}, {true, IDCANCEL, false}, {true, IDOK, true}};
+    for (const auto& c : cases) {
+        QtMessageBox::ClearShown();
+        CZeitelDlg dlg;
+        ASSERT_EQ(dlg.Create(), 1);
+        dlg.Driver()->AnswerNextMessageBox(c.answer);
+        if (c.closeButton) {
+            Window(dlg)->close();
+        } else {
+            dlg.Driver()->Type({VK_ESCAPE, 27});
+        }
+        ASSERT_EQ(QtMessageBox::ShownBoxes().size(), 1u);
+        const QtMessageBox::Shown& box = QtMessageBox::ShownBoxes().front();
+        EXPECT_EQ(box.text.toStdString(), "Zeitel を終了しますか？");
+        EXPECT_EQ(box.caption.toStdString(), "Zeitel - 終了の確認");
+        EXPECT_EQ(box.icon, QMessageBox::Question);
+        EXPECT_EQ(box.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+        EXPECT_TRUE(box.modal);
+        EXPECT_EQ(box.owner, Window(dlg));
+        EXPECT_TRUE(box.accessibleTextShown);
+        EXPECT_EQ(dlg.IsEnded(), c.ended);
+        EXPECT_EQ(Window(dlg)->isVisible(), !c.ended);
+        if (c.ended) {
+            EXPECT_EQ(dlg.ModalResult(), IDCANCEL);
+        }
+    }
+}
+
+// The About box opens from the context menu that stands in for the system
+// menu, and closes in each of its ways, leaving the calculator as it was.
+TEST_F(QtDialogs, AboutBoxFromTheContextMenu) {
+    OpenMain();
+    Play("1:30+");
+    const std::function<void(QWidget*)> closers[] = {
+        [](QWidget* about) { about->findChild<QPushButton*>(QStringLiteral("IDOK"))->click(); },
+        [](QWidget* about) { QTest::keyClick(about->focusWidget(), Qt::Key_Return); },
+        [](QWidget* about) { QTest::keyClick(about->focusWidget(), Qt::Key_Escape); },
+        [](QWidget* about) { about->close(); },
+    };
+    const std::function<void()> openers[] = {
+        [this] {
+            // A right click on the dialog itself, away from every control.
+            QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                    Window(m_dlg)->mapToGlobal(QPoint(2, 2)));
+            QCoreApplication::sendEvent(Window(m_dlg), &click);
+        },
+        [this] { QTest::keyClick(Widget(IDC_INPUT), Qt::Key_Space, Qt::AltModifier); },
+        [this] { QTest::keyClick(Widget(IDC_DAY), Qt::Key_F10, Qt::ShiftModifier); },
+        [this] { QTest::keyClick(Widget(IDC_DAY), Qt::Key_Menu); },
+    };
+    for (std::size_t i = 0; i < std::size(closers); ++i) {
+        SCOPED_TRACE(i);
+        QStringList items;
+        bool aboutShown = false;
+        QString version;
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [&, poll] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) {
+                return;
+            }
+            poll->stop();
+            poll->deleteLater();
+            for (const QAction* action : menu->actions()) {
+                items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            }
+            WhenModal(QStringLiteral("IDD_100"), [&, i](QWidget* about) {
+                aboutShown = about->windowTitle() == QStringLiteral("Zeitel - バージョン情報");
+                for (const QLabel* label : about->findChildren<QLabel*>()) {
+                    if (label->text().startsWith(QStringLiteral("Zeitel  Version"))) {
+                        version = label->text();
+                    }
+                }
+                closers[i](about);
+            });
+            QTest::keyClick(menu, Qt::Key_A);
+        });
+        poll->start(5);
+        openers[i]();
+        EXPECT_EQ(items, QStringList({QStringLiteral("閉じる(&C)"), QStringLiteral("-"),
+                                      QStringLiteral("バージョン情報 (&A)...")}));
+        EXPECT_TRUE(aboutShown);
+        EXPECT_EQ(version.toStdString(), "Zeitel  Version 1.3.0.1");
+        EXPECT_FALSE(m_dlg.IsEnded());
+        EXPECT_EQ(Driver().ControlText(IDC_INPUT), "1:30");
+        EXPECT_EQ(Driver().ControlText(IDC_OPERATOR), "＋");
+    }
+    EXPECT_TRUE(QtMessageBox::ShownBoxes().empty());
+}
+
+TEST_F(QtDialogs, HelpOpensThePageAtTheTopicOfTheDialogInFront) {
+    MakeHelpPage();
+    ASSERT_EQ(m_dlg.Create(), 1);
+    Driver().Type({VK_F1, 0});
+    CAboutDlg about;
+    ASSERT_EQ(about.Create(), 1);
+    about.Driver()->Type({VK_F1, 0});
+    const QString page =
+        QUrl::fromLocalFile(m_programDir.filePath(QStringLiteral("zeitel.html"))).toString();
+    ASSERT_EQ(m_opened.size(), 2u);
+    EXPECT_EQ(m_opened[0].toString(), page + QStringLiteral("#topic-0x20066"));
+    EXPECT_EQ(m_opened[1].toString(), page + QStringLiteral("#topic-0x20064"));
+    EXPECT_TRUE(QtMessageBox::ShownBoxes().empty());
+}
+
+TEST_F(QtDialogs, HelpThatCannotBeOpenedSaysSo) {
+    const struct {
+        bool page;
+        bool launcherWorks;
+        std::size_t launched;
+    } cases[] = {{false, true, 0}, {true, false, 1}};
+    for (const auto& c : cases) {
+        QtMessageBox::ClearShown();
+        m_opened.clear();
+        if (c.page) {
+            MakeHelpPage();
+        }
+        m_launcherWorks = c.launcherWorks;
+        CZeitelDlg dlg;
+        ASSERT_EQ(dlg.Create(), 1);
+        dlg.Driver()->Type({VK_F1, 0});
+        EXPECT_EQ(m_opened.size(), c.launched);
+        ASSERT_EQ(QtMessageBox::ShownBoxes().size(), 1u);
+        EXPECT_EQ(QtMessageBox::ShownBoxes()[0].text.toStdString(), "ﾍﾙﾌﾟの起動に失敗しました。");
+        EXPECT_EQ(QtMessageBox::ShownBoxes()[0].caption.toStdString(), "zeitel");
+        EXPECT_FALSE(dlg.IsEnded());
+    }
+}
+
+// The page that ships has an anchor for each topic F1 asks for.
+TEST(HelpPage, HasTheTopicsOfBothDialogs) {
+    QFile page(QStringLiteral(ZEITEL_HELP_PAGE));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    for (const int dialog : {IDD_ZEITEL_DIALOG, IDD_ABOUTBOX}) {
+        const QString anchor = HelpOpener::TopicAnchor(HID_BASE_RESOURCE + dialog);
+        EXPECT_TRUE(html.contains(QStringLiteral("id=\"%1\"").arg(anchor))) << anchor.toStdString();
+    }
+    EXPECT_LT(html.indexOf(QStringLiteral("lang=\"ja\"")),
+              html.indexOf(QStringLiteral("lang=\"en\"")));
+}
+
+TEST(HelpOpener, FindsThePageBesideTheProgramOrInstalled) {
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("bin")));
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("share/zeitel")));
+    const QString installed = root.filePath(QStringLiteral("share/zeitel/zeitel.html"));
+    QFile(installed).open(QIODevice::WriteOnly);
+    const QString program = root.filePath(QStringLiteral("bin/zeitel.HLP"));
+    EXPECT_EQ(HelpOpener::HelpFileFor(program), QDir::cleanPath(installed));
+    const QString beside = root.filePath(QStringLiteral("bin/zeitel.html"));
+    QFile(beside).open(QIODevice::WriteOnly);
+    EXPECT_EQ(HelpOpener::HelpFileFor(program), beside);
+}
+
+} // namespace
