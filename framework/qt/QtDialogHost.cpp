@@ -163,6 +163,11 @@ QWidget* QtDialogHost::MakeButton(const ControlTemplate& t, Control& control) {
 QWidget* QtDialogHost::MakeEdit(const ControlTemplate& t, Control& control) {
     auto* edit = new QtEdit(t.id, t.style, m_window.get());
     edit->setFocusPolicy((t.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
+    if ((t.exStyle & WS_EX_RIGHT) != 0) {
+        // Right-aligned whatever the edit style says, as the native edit
+        // control draws it.
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
     if ((t.exStyle & WS_EX_TRANSPARENT) != 0) {
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::Window));
