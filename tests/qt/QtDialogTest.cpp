@@ -1,6 +1,7 @@
 // The main window and the About box on real widgets: layout, fonts, names
 // for assistive technology, the dialog manager's keys and mnemonics, the
 // exit question, the system menu and the About box, help on F1.
+#include "framework/FrameworkObserver.h"
 #include "framework/KeyCodes.h"
 #include "framework/Platform.h"
 #include "framework/qt/ControlNames.h"
@@ -14,6 +15,7 @@
 #include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
 #include "ui/CAboutDlg.h"
+#include "ui/CCalcInputEdit.h"
 #include "ui/CZeitelApp.h"
 #include "ui/CZeitelDlg.h"
 #include "ui/KeyScript.h"
@@ -266,6 +268,40 @@ TEST_F(QtDialogs, ReadOnlyLinesCanBeSelectedAndCopied) {
     Play("{Ctrl+C}9");
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "0d  0h  1m  30s");
     EXPECT_EQ(Driver().ControlText(IDC_RESULT), "0d  0h  1m  30s");
+}
+
+TEST_F(QtDialogs, PostedMessagesWaitForTheEventQueue) {
+    struct Seen : FrameworkObserver {
+        void OnPosted(CDialog&, unsigned message, WPARAM, LPARAM) override {
+            messages.push_back(message);
+        }
+        void OnMessageBox(const std::string&, const std::string&, unsigned, int) override {}
+        std::vector<unsigned> messages;
+    } seen;
+    ASSERT_EQ(m_dlg.Create(), 1);
+    SetFrameworkObserver(&seen);
+    m_dlg.PostMessage(WM_USER + 7, 0, 0);
+    m_dlg.PostMessage(WM_USER + 8, 0, 0);
+    EXPECT_TRUE(seen.messages.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen.messages, (std::vector<unsigned>{WM_USER + 7, WM_USER + 8}));
+    // What a key posts is handled as soon as the key is done with.
+    seen.messages.clear();
+    QTest::keyClick(Widget(IDC_INPUT), Qt::Key_5);
+    EXPECT_EQ(seen.messages, (std::vector<unsigned>{WM_CALC_INPUT}));
+    SetFrameworkObserver(nullptr);
+}
+
+TEST_F(QtDialogs, TheIconIsTheWindowsAndTheAboutBoxs) {
+    ASSERT_EQ(m_dlg.Create(), 1);
+    const QList<QSize> sizes = Window(m_dlg)->windowIcon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+    CAboutDlg about;
+    ASSERT_EQ(about.Create(), 1);
+    const auto* icon = qobject_cast<QLabel*>(Host(about).ControlAt(0));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->pixmap().size(), QSize(32, 32));
 }
 
 TEST_F(QtDialogs, EscapeAndTheCloseButtonAskTheExitQuestion) {
