@@ -84,24 +84,49 @@ void Run(benchmark::State& state, QWidget* target, QLineEdit* toClear) {
         keys, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+void SetPainting(bool painted) {
+    for (QWidget* window : {theFixture->zeitelInput->window(), theFixture->bareEdit->window()}) {
+        window->setUpdatesEnabled(painted);
+    }
+    QCoreApplication::sendPostedEvents();
+}
+
+// painted:0 leaves the windows' updates off, so only the logic and the
+// widgets' own state changes are measured; painted:1 repaints after every
+// key, as a user would see it.
 void BM_Keys_Floor(benchmark::State& state) {
+    SetPainting(state.range(0) != 0);
     Run(state, theFixture->bareEdit, theFixture->bareEdit);
 }
 
 void BM_Keys(benchmark::State& state) {
+    SetPainting(state.range(0) != 0);
     Run(state, theFixture->zeitelInput, nullptr);
 }
 
-BENCHMARK(BM_Keys_Floor)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_Keys)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_Keys_Floor)
+    ->ArgName("painted")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(BM_Keys)
+    ->ArgName("painted")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
-// The floor's window: a bare dialog with the line edit focused.
-std::unique_ptr<QDialog> BareDialog(QLineEdit*& edit) {
+// The floor's window: a bare dialog of the size of Zeitel's, with a label in
+// Japanese and one line edit where Zeitel's input line is, in its font and
+// alignment, so that both repaint the same area for the same text.
+std::unique_ptr<QDialog> BareDialog(const QWidget& like, QLineEdit*& edit) {
     auto dialog = std::make_unique<QDialog>();
-    auto* layout = new QHBoxLayout(dialog.get());
-    layout->addWidget(new QLabel(QString::fromUtf8("入力："), dialog.get()));
+    dialog->setFixedSize(like.window()->size());
+    dialog->setFont(like.window()->font());
+    auto* label = new QLabel(QString::fromUtf8("入力："), dialog.get());
+    label->setGeometry(0, like.y(), like.x(), like.height());
     edit = new QLineEdit(dialog.get());
-    layout->addWidget(edit);
+    edit->setGeometry(like.geometry());
+    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     dialog->show();
     edit->setFocus();
     return dialog;
@@ -115,6 +140,31 @@ QWidget* ZeitelInput(CZeitelDlg& dlg) {
     return host && host->Window() ? host->Window()->focusWidget() : nullptr;
 }
 
+// Plays the sequences into both windows; 1 when Zeitel's window could not
+// be made.
+int RunAll() {
+    CZeitelApp app;
+    app.InitApplication();
+    CZeitelDlg dlg;
+    Fixture fixture;
+    fixture.zeitelInput = ZeitelInput(dlg);
+    if (!fixture.zeitelInput) {
+        std::fputs("keys_bench: Zeitel's window has no input line with the focus\n", stderr);
+        return 1;
+    }
+    const std::unique_ptr<QDialog> bare = BareDialog(*fixture.zeitelInput, fixture.bareEdit);
+    // The offscreen platform exposes the windows through its event queue;
+    // only exposed windows paint.
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::processEvents();
+    }
+    theFixture = &fixture;
+    benchmark::RunSpecifiedBenchmarks();
+    theFixture = nullptr;
+    dlg.EndDialog(IDOK);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -125,26 +175,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QtPlatform platform;
     SetPlatform(&platform);
-    int status = 0;
-    {
-        CZeitelApp app;
-        app.InitApplication();
-        CZeitelDlg dlg;
-        Fixture fixture;
-        theFixture = &fixture;
-        fixture.zeitelInput = ZeitelInput(dlg);
-        const std::unique_ptr<QDialog> bare = BareDialog(fixture.bareEdit);
-        QCoreApplication::sendPostedEvents();
-        if (!fixture.zeitelInput) {
-            std::fputs("keys_bench: Zeitel's window has no input line with the focus\n", stderr);
-            status = 1;
-        } else {
-            benchmark::RunSpecifiedBenchmarks();
-        }
-        theFixture = nullptr;
-        dlg.EndDialog(IDOK);
-    }
-    benchmark::Shutdown();
+    const int status = RunAll();
     SetPlatform(nullptr);
+    benchmark::Shutdown();
     return status;
 }
