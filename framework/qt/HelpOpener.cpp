@@ -1,8 +1,11 @@
 #include "framework/qt/HelpOpener.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <utility>
 
@@ -42,5 +45,28 @@ QString HelpOpener::HelpFileFor(const QString& programPath) {
 }
 
 HelpOpener::Launcher HelpOpener::DesktopLauncher() {
-    return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    return [](const QUrl& url) {
+        const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        if (xdgOpen.isEmpty()) {
+            return QDesktopServices::openUrl(url);
+        }
+        return OpenWith(xdgOpen, url);
+    };
+}
+
+bool HelpOpener::OpenWith(const QString& opener, const QUrl& url, int verdictMs) {
+    // xdg-open says at once when the desktop has nothing to open the page
+    // with; one that is still running has found a browser, which may keep it
+    // until the browser closes, so it is left to run.
+    auto* process = new QProcess(QCoreApplication::instance());
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    process->start(opener, {url.toString(QUrl::FullyEncoded)});
+    if (!process->waitForStarted()) {
+        process->deleteLater();
+        return false;
+    }
+    if (!process->waitForFinished(verdictMs)) {
+        return true;
+    }
+    return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
 }

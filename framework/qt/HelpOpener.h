@@ -23,7 +23,13 @@ public:
     static QString TopicAnchor(std::uint32_t topic);
     static QUrl TopicUrl(const QString& helpFile, std::uint32_t topic);
     static QString HelpFileFor(const QString& programPath);
+    // xdg-open where there is one (its answer tells whether a browser took
+    // the page), else Qt's desktop services.
     static Launcher DesktopLauncher();
+    // Runs opener on url; false when it cannot start or fails within the
+    // time it takes to answer.
+    static constexpr int kVerdictMs = 3000;
+    static bool OpenWith(const QString& opener, const QUrl& url, int verdictMs = kVerdictMs);
 
 private:
     QString m_helpFile;

@@ -57,11 +57,12 @@ QtDialogHost::QtDialogHost(QtPlatform& platform, CDialog& dialog, const DialogTe
 QtDialogHost::~QtDialogHost() {
     if (m_window) {
         m_window->DropPosted();
+        delete m_window.data();
     }
 }
 
 void QtDialogHost::BuildWindow() {
-    m_window = std::make_unique<QtDialogWindow>(*this, m_owner);
+    m_window = new QtDialogWindow(*this, m_owner);
     m_window->setObjectName(QStringLiteral("IDD_%1").arg(m_template.id));
     m_window->setWindowTitle(Text(m_template.caption));
     const QFont font =
@@ -74,7 +75,7 @@ void QtDialogHost::BuildWindow() {
         Control control = MakeControl(t);
         control.widget->setGeometry(units.ToPixels(QRect(t.x, t.y, t.cx, t.cy)));
         control.widget->setObjectName(ControlNames::ObjectName(t.id));
-        control.widget->installEventFilter(m_window.get());
+        control.widget->installEventFilter(m_window.data());
         m_controls.push_back(std::move(control));
     }
     // The first control lies on top, as in the native dialog.
@@ -106,7 +107,7 @@ QtDialogHost::Control QtDialogHost::MakeControl(const ControlTemplate& t) {
 }
 
 QWidget* QtDialogHost::MakeStatic(const ControlTemplate& t, Control& control) {
-    auto* label = new QLabel(m_window.get());
+    auto* label = new QLabel(m_window.data());
     if ((t.style & SS_TYPEMASK) == SS_ICON) {
         label->setPixmap(QtIcons::Pixmap(t.iconId, 32));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -129,7 +130,7 @@ QWidget* QtDialogHost::MakeStatic(const ControlTemplate& t, Control& control) {
 QWidget* QtDialogHost::MakeButton(const ControlTemplate& t, Control& control) {
     const std::uint32_t kind = t.style & BS_TYPEMASK;
     if (kind == BS_GROUPBOX) {
-        auto* group = new QGroupBox(Text(t.text), m_window.get());
+        auto* group = new QGroupBox(Text(t.text), m_window.data());
         group->setFocusPolicy(Qt::NoFocus);
         control.ownPeer = std::make_unique<QtButtonPeer>(t.id, group);
         control.peer = control.ownPeer.get();
@@ -137,12 +138,12 @@ QWidget* QtDialogHost::MakeButton(const ControlTemplate& t, Control& control) {
     }
     QAbstractButton* button = nullptr;
     if (kind == BS_AUTOCHECKBOX) {
-        auto* box = new QtCheckBox(Text(t.text), m_window.get());
+        auto* box = new QtCheckBox(Text(t.text), m_window.data());
         // Filled, so that a frame drawn beneath does not run through it.
         box->setAutoFillBackground(true);
         button = box;
     } else {
-        auto* push = new QPushButton(Text(t.text), m_window.get());
+        auto* push = new QPushButton(Text(t.text), m_window.data());
         push->setAutoDefault(false);
         push->setDefault(kind == BS_DEFPUSHBUTTON);
         button = push;
@@ -150,7 +151,7 @@ QWidget* QtDialogHost::MakeButton(const ControlTemplate& t, Control& control) {
     // A click leaves the focus where it is; only tab stops take it by Tab.
     button->setFocusPolicy((t.style & WS_TABSTOP) != 0 ? Qt::TabFocus : Qt::NoFocus);
     const int id = t.id;
-    QObject::connect(button, &QAbstractButton::clicked, m_window.get(), [this, id] {
+    QObject::connect(button, &QAbstractButton::clicked, m_window.data(), [this, id] {
         if (!m_ended) {
             Command(id);
         }
@@ -161,7 +162,7 @@ QWidget* QtDialogHost::MakeButton(const ControlTemplate& t, Control& control) {
 }
 
 QWidget* QtDialogHost::MakeEdit(const ControlTemplate& t, Control& control) {
-    auto* edit = new QtEdit(t.id, t.style, m_window.get());
+    auto* edit = new QtEdit(t.id, t.style, m_window.data());
     edit->setFocusPolicy((t.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
     if ((t.exStyle & WS_EX_RIGHT) != 0) {
         // Right-aligned whatever the edit style says, as the native edit
@@ -291,7 +292,7 @@ int QtDialogHost::RunModal() {
     }
     if (!m_ended) {
         if (const QtPlatform::ModalHook& hook = m_platform.GetModalHook()) {
-            QTimer::singleShot(0, m_window.get(), [this, hook] {
+            QTimer::singleShot(0, m_window.data(), [this, hook] {
                 hook(m_dialog, Driver());
                 if (!m_ended) {
                     End(0);
@@ -352,7 +353,7 @@ void QtDialogHost::Deliver() {
 }
 
 int QtDialogHost::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
-    return QtMessageBox::Show(m_window.get(), text, caption, type);
+    return QtMessageBox::Show(m_window.data(), text, caption, type);
 }
 
 void QtDialogHost::AppendSystemMenu(unsigned flags, unsigned id, const std::string& text) {
@@ -385,7 +386,7 @@ void QtDialogHost::ShowSystemMenu(const QPoint& globalPos) {
     if (m_ended) {
         return;
     }
-    QMenu menu(m_window.get());
+    QMenu menu(m_window.data());
     menu.setObjectName(QStringLiteral("SystemMenu"));
     menu.setAccessibleName(QStringLiteral("System menu"));
     QAction* close = menu.addAction(QString::fromUtf8(kCloseText));
@@ -478,7 +479,7 @@ void QtDialogHost::Type(const KeyStroke& key) {
     }
     QWidget* target = m_window->focusWidget();
     if (!target) {
-        target = m_window.get();
+        target = m_window.data();
     }
     auto* edit = dynamic_cast<QtEdit*>(target);
     if (key.vk == VK_PROCESSKEY && key.ch != 0) {

@@ -4,6 +4,7 @@
 #include "framework/DialogHost.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 
 #include <cstddef>
@@ -62,7 +63,7 @@ public:
     void ShowSystemMenu(const QPoint& globalPos);
 
     // For tests and the program.
-    QtDialogWindow* Window() const { return m_window.get(); }
+    QtDialogWindow* Window() const { return m_window.data(); }
     QWidget* ControlWidget(int id) const;
     // The widget of control index in template order.
     QWidget* ControlAt(std::size_t index) const { return m_controls.at(index).widget; }
@@ -106,7 +107,8 @@ private:
     CDialog& m_dialog;
     const DialogTemplate& m_template;
     QWidget* m_owner;
-    std::unique_ptr<QtDialogWindow> m_window;
+    // Guarded: an owner window that goes first takes this one with it.
+    QPointer<QtDialogWindow> m_window;
     std::vector<Control> m_controls;
     std::vector<MenuItem> m_systemMenu;
     bool m_created = false;

@@ -465,4 +465,34 @@ TEST(HelpOpener, FindsThePageBesideTheProgramOrInstalled) {
     EXPECT_EQ(HelpOpener::HelpFileFor(program), beside);
 }
 
+TEST(HelpOpener, TakesTheDesktopOpenersAnswer) {
+    QTemporaryDir dir;
+    const QString seen = dir.filePath(QStringLiteral("seen"));
+    const struct {
+        const char* body;
+        bool opened;
+    } cases[] = {
+        {"exit 0", true},
+        {"echo 'no method available' >&2; exit 3", false},
+        {"sleep 5", true}, // still showing the page when the answer is due
+    };
+    const QUrl url(QStringLiteral("file:///opt/zeitel/share/zeitel/zeitel.html#topic-0x20066"));
+    for (const auto& c : cases) {
+        const QString opener = dir.filePath(QStringLiteral("xdg-open"));
+        QFile script(opener);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write(QStringLiteral("#!/bin/sh\nprintf %s \"$1\" > '%1'\n%2\n")
+                         .arg(seen, QString::fromUtf8(c.body))
+                         .toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::remove(seen);
+        EXPECT_EQ(HelpOpener::OpenWith(opener, url, 500), c.opened) << c.body;
+        QFile page(seen);
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << c.body;
+        EXPECT_EQ(QString::fromUtf8(page.readAll()), url.toString()) << c.body;
+    }
+    EXPECT_FALSE(HelpOpener::OpenWith(dir.filePath(QStringLiteral("missing")), url, 500));
+}
+
 } // namespace
