@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE ?= cmake
 CTEST ?= ctest
 
-.PHONY: run test bench bootstrap build build-asan clean
+.PHONY: run test bench fuzz bootstrap build build-asan clean
 
 run: bootstrap build
 	@scripts/run-zeitel build/default
@@ -15,11 +15,22 @@ test: bootstrap
 	$(CMAKE) --preset asan
 	$(CMAKE) --build --preset asan -j $(JOBS)
 	$(CTEST) --preset asan -j $(JOBS)
+	$(CMAKE) --preset fuzz
+	$(CMAKE) --build --preset fuzz -j $(JOBS)
+	@scripts/run-fuzz build/fuzz --bounded
 
 bench: bootstrap
 	$(CMAKE) --preset bench
 	$(CMAKE) --build --preset bench -j $(JOBS)
 	@scripts/run-bench build/bench
+
+# Every fuzz target for FUZZ_SECONDS; FUZZ_MERGE=1 keeps what adds coverage
+# in the seed corpora of fuzz/corpus/.
+FUZZ_SECONDS ?= 60
+fuzz: bootstrap
+	$(CMAKE) --preset fuzz
+	$(CMAKE) --build --preset fuzz -j $(JOBS)
+	@scripts/run-fuzz build/fuzz --seconds $(FUZZ_SECONDS) $(if $(FUZZ_MERGE),--merge)
 
 bootstrap:
 	@scripts/bootstrap

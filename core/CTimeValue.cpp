@@ -43,6 +43,11 @@ double TakeUnits(unsigned flags, unsigned unit, double size, double& b) {
     }
     const double count = WholeUnits(b / size);
     b = b + count * -size;
+    // Beyond 2^53 seconds the quotient can round up past b, leaving a rest
+    // below zero by an ulp or two; a negative field would be written with a
+    // sign that no time text may carry.
+    if (b < 0.0)
+        b = 0.0;
     return count;
 }
 
@@ -247,6 +252,12 @@ std::string CTimeValue::Format(unsigned flags) const {
         // written as plain seconds, which reads back to the same value.
         if (!IsCalendarMoment(magnitude)) {
             return Num(magnitude);
+        }
+        // Seconds within half a unit of the tenth decimal below a whole
+        // minute would be written "60", which no date may hold (the text
+        // would read as 0): write the minute they round up to instead.
+        if (Num(r.sec) == "60") {
+            SecondsToCalendar(r, magnitude + (60.0 - r.sec));
         }
         return Num(static_cast<double>(r.year) + 1.0) + ":" +
                Num(static_cast<double>(r.month) + 1.0) + ":" + Num(r.day + 1.0) + ":" +
