@@ -1,0 +1,114 @@
+"""Start-up time and memory of the desktop program, beside a bare Qt dialog.
+
+Runs on a virtual X server of its own (Xvfb, no window manager). Each run is
+timed by map_watch from the exec to the map of the program's first top-level
+window; its resident set is read one second after that map. Zeitel and the
+floor (startup_floor, a bare dialog of Zeitel's size with a line edit and a
+Japanese label) alternate, the order swapped every round, and the medians
+are written to OUT_DIR/startup.json.
+
+  startup.py BUILD_DIR OUT_DIR      (rounds: ZEITEL_BENCH_RUNS, default 15)
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import benchlib  # noqa: E402
+
+
+def start_xvfb(work):
+    """A virtual X server on a free display; (process, display) or None."""
+    xvfb = shutil.which("Xvfb")
+    if not xvfb:
+        benchlib.log("Xvfb is not installed; start-up figures are left out")
+        return None
+    read_fd, write_fd = os.pipe()
+    server = subprocess.Popen(
+        [xvfb, "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=work)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        server.kill()
+        benchlib.log("Xvfb did not start")
+        return None
+    return server, f":{number}"
+
+
+def environment(display, runtime_dir):
+    env = {k: v for k, v in os.environ.items()
+           if not k.startswith(("QT_", "WAYLAND_")) and k not in ("DISPLAY", "XAUTHORITY")}
+    env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime_dir)
+    return env
+
+
+def measure(watch, program, env):
+    return benchlib.run_helper([watch, "--settle-ms", "1000", "--"] + program, env=env)
+
+
+def rounds(watch, zeitel, floor, env, count):
+    """count alternating runs of each; the lists of their reports."""
+    results = {"zeitel": [], "floor": []}
+    programs = {"zeitel": zeitel, "floor": floor}
+    for i in range(count):
+        order = ("zeitel", "floor") if i % 2 == 0 else ("floor", "zeitel")
+        for which in order:
+            report = measure(watch, programs[which], env)
+            if report:
+                results[which].append(report)
+    return results
+
+
+def figures(results):
+    rows = []
+    z, f = results["zeitel"], results["floor"]
+    ms = lambda runs: [r["map_ms"] for r in runs]  # noqa: E731
+    mib = lambda runs: [r["rss_kib"] / 1024 for r in runs]  # noqa: E731
+    for name, pick, unit in (("Startup", ms, "ms"), ("Memory", mib, "MiB")):
+        rows.append(benchlib.figure(f"{name}/window", benchlib.median(pick(z)), unit, pick(z)))
+        rows.append(benchlib.figure(f"{name}_Floor/window", benchlib.median(pick(f)), unit,
+                                    pick(f)))
+    return rows
+
+
+def main(build, out):
+    watch = os.path.join(build, "bench", "map_watch")
+    zeitel = os.path.join(build, "app", "zeitel", "zeitel")
+    floor = os.path.join(build, "bench", "startup_floor")
+    if not benchlib.need([watch, zeitel, floor]):
+        return 0
+    count = int(os.environ.get("ZEITEL_BENCH_RUNS", "15"))
+    with tempfile.TemporaryDirectory(prefix="zeitel-bench-") as work:
+        runtime = os.path.join(work, "runtime")
+        os.mkdir(runtime, 0o700)
+        started = start_xvfb(work)
+        if not started:
+            return 0
+        server, display = started
+        try:
+            env = environment(display, runtime)
+            # A first run of each warms the caches (fonts, libraries) and
+            # gives the size of Zeitel's window for the floor.
+            first = measure(watch, [zeitel], env)
+            if not first:
+                return 0
+            size = f"{int(first['width'])}x{int(first['height'])}"
+            measure(watch, [floor, "--size", size], env)
+            started_at = time.monotonic()
+            results = rounds(watch, [zeitel], [floor, "--size", size], env, count)
+            benchlib.log(f"start-up: {count} rounds in {time.monotonic() - started_at:.1f} s, "
+                         f"window {size}")
+        finally:
+            server.terminate()
+            server.wait()
+    benchlib.write_figures(out, "startup.json", figures(results), {"window": size})
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1], sys.argv[2]))
