@@ -8,7 +8,7 @@ inline constexpr const char* kAboutCaption = "Zeitel - バージョン情報";
 // Two blanks after the name.
 inline constexpr const char* kAboutVersionLine = "Zeitel  Version " ZEITEL_VERSION_TEXT;
 inline constexpr const char* kAboutMaker = "The Zeitel developers";
-inline constexpr const char* kAboutLegalNotice = "Copyright (C) 2024 The Zeitel developers";
+inline constexpr const char* kAboutLegalNotice = "Copyright (C) 2026 The Zeitel developers";
 inline constexpr const char* kAboutGuidance = "使用許諾条件は付属のドキュメントをお読みください。\n"
                                               "ヘルプは [F1] キーを押すと表示されます。";
 inline constexpr const char* kAboutButton = "確認";
