@@ -5,6 +5,7 @@
 // same table through RunWindowCase.
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct WindowCase {
 };
 
 const std::vector<WindowCase>& WindowCases();
+
+// So that a failing parameterised case names itself rather than its bytes.
+inline void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name << ": " << c.script; }
 
 // Makes the application and its main window on the current platform, plays
 // the script and checks every expectation (GoogleTest failures).
