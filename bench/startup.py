@@ -2,7 +2,8 @@
 
 Runs on a virtual X server of its own (Xvfb, no window manager). Each run is
 timed by map_watch from the exec to the map of the program's first top-level
-window; its resident set is read one second after that map. Zeitel and the
+window and to the first frame drawn into it; its resident set is read one
+second after that frame. Zeitel and the
 floor (startup_floor, a bare dialog of Zeitel's size with a line edit and a
 Japanese label) alternate, the order swapped every round, and the medians
 are written to OUT_DIR/startup.json.
@@ -67,12 +68,16 @@ def rounds(watch, zeitel, floor, env, count):
 def figures(results):
     rows = []
     z, f = results["zeitel"], results["floor"]
-    ms = lambda runs: [r["map_ms"] for r in runs]  # noqa: E731
-    mib = lambda runs: [r["rss_kib"] / 1024 for r in runs]  # noqa: E731
-    for name, pick, unit in (("Startup", ms, "ms"), ("Memory", mib, "MiB")):
-        rows.append(benchlib.figure(f"{name}/window", benchlib.median(pick(z)), unit, pick(z)))
-        rows.append(benchlib.figure(f"{name}_Floor/window", benchlib.median(pick(f)), unit,
-                                    pick(f)))
+    picks = (
+        ("Startup", "map", lambda r: r["map_ms"], "ms"),
+        ("Startup", "first_frame", lambda r: r["frame_ms"], "ms"),
+        ("Memory", "window", lambda r: r["rss_kib"] / 1024, "MiB"),
+    )
+    for name, args, pick, unit in picks:
+        for suffix, runs in (("", z), ("_Floor", f)):
+            values = [pick(r) for r in runs]
+            rows.append(benchlib.figure(f"{name}{suffix}/{args}", benchlib.median(values), unit,
+                                        values))
     return rows
 
 
