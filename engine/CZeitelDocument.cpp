@@ -71,6 +71,13 @@ int CZeitelDocument::ProcessKey() {
         UpdateMemoryIndicator();
         break;
     case 'r':
+        // A memory that overflowed cannot be written as a time text: the
+        // input line would show what it reads back as 0. Recalling it is
+        // the arithmetic error it is.
+        if (!IsFinite(m_memory.Seconds())) {
+            ReportNonFinite();
+            break;
+        }
         EnterOperand(m_memory);
         ShowCurrent(1);
         break;
@@ -173,14 +180,19 @@ int CZeitelDocument::HandleOperatorKey() {
 }
 
 int CZeitelDocument::ApplyAndShow() {
-    if (ApplyOperator() != 0) {
-        ShowCurrent(1);
-    } else {
-        m_pWindow->MessageBox(kErrorText, kErrorCaption, kExclamationOk);
-        // Only after the box is closed: the user sees the failed state until then.
-        ClearAll();
-        ShowCurrent(0);
-    }
+    if (ApplyOperator() == 0)
+        return ReportNonFinite();
+    ShowCurrent(1);
+    m_pWindow->SetOperatorPending(1);
+    ShowOperator();
+    return 1;
+}
+
+int CZeitelDocument::ReportNonFinite() {
+    m_pWindow->MessageBox(kErrorText, kErrorCaption, kExclamationOk);
+    // Only after the box is closed: the user sees the failed state until then.
+    ClearAll();
+    ShowCurrent(0);
     m_pWindow->SetOperatorPending(1);
     ShowOperator();
     return 1;

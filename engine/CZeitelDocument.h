@@ -33,6 +33,8 @@ public:
 
 private:
     int ApplyAndShow();
+    // The error box for a value that is not finite, then a clear.
+    int ReportNonFinite();
 
     CalcWindow* m_pWindow = nullptr;
     // Set only while m_op holds an operator; the two are cleared together.

@@ -1,0 +1,58 @@
+// The whole main window on the headless backend, driven by any sequence of
+// keys, clicks, selections, clipboard texts and message-box answers; every
+// step is checked by WindowProbe.
+#include "framework/headless/HeadlessClipboard.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzInput.h"
+#include "fuzz/WindowProbe.h"
+#include "fuzz/WindowSteps.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Enough for every state; beyond it a run only repeats itself, slower.
+constexpr std::size_t kMaxSteps = 4096;
+
+std::string History(const std::vector<ScriptStep>& steps, std::size_t upTo) {
+    std::string text;
+    const std::size_t from = upTo > 40 ? upTo - 40 : 0;
+    for (std::size_t i = from; i <= upTo; ++i) {
+        const ScriptStep& s = steps[i];
+        switch (s.kind) {
+        case ScriptStep::Kind::Clip:
+            text += "{clip:" + std::to_string(s.text.size()) + " bytes}";
+            break;
+        case ScriptStep::Kind::Key:
+            text += s.written.empty()
+                        ? "{vk " + std::to_string(s.key.vk) + " ch " + std::to_string(s.key.ch) +
+                              " rep " + std::to_string(s.key.repeat) + "}"
+                        : s.written;
+            break;
+        default:
+            text += s.written.empty() ? "{select/answer}" : s.written;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    HeadlessClipboard::SetText("");
+    FuzzInput in(data, size);
+    std::vector<ScriptStep> steps;
+    while (!in.Empty() && steps.size() < kMaxSteps)
+        DrawSteps(in, steps);
+    // The headless edit control does not yet hold the standard length limit;
+    // the reliability tests carry that case (disabled) until it does.
+    WindowProbe probe(false);
+    for (std::size_t i = 0; i < steps.size() && !probe.Ended(); ++i) {
+        const std::string fault = probe.Play(steps[i]);
+        FuzzCheck(fault.empty(), "the window stays sound",
+                  fault + "\n*** after " + History(steps, i));
+    }
+    return 0;
+}

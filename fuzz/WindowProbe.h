@@ -1,0 +1,69 @@
+#pragma once
+
+// The main window on the headless backend, played step by step and checked
+// after every step for what must hold whatever the user does:
+// - after a character key the input line holds a time text, or the text it
+//   held before the key;
+// - the input line holds at most kInputLimit characters and its selection
+//   lies within them;
+// - the operator, memory and sign marks show only their allowed texts, and
+//   the ones that mirror the engine (operator symbol, "M", the two "－")
+//   agree with it;
+// - the engine's invariant: an operand is entered only while an operator
+//   is pending;
+// - the result line is what the input line gives (unless a character with
+//   repeat count 0 was applied unchecked since), and carries no sign.
+// Used by the window fuzz target and the soak test.
+
+#include "framework/FrameworkObserver.h"
+#include "framework/headless/HeadlessPlatform.h"
+#include "ui/CZeitelApp.h"
+#include "ui/CZeitelDlg.h"
+#include "ui/KeyScript.h"
+
+#include <cstddef>
+#include <string>
+
+class WindowProbe : public FrameworkObserver {
+public:
+    // The standard edit control's default limit.
+    static constexpr std::size_t kInputLimit = 32767;
+
+    // checkLimit false leaves the length limit unchecked (for a backend
+    // that does not enforce it yet).
+    explicit WindowProbe(bool checkLimit = true);
+    ~WindowProbe() override;
+    WindowProbe(const WindowProbe&) = delete;
+    WindowProbe& operator=(const WindowProbe&) = delete;
+
+    // Plays one step; the first property it breaks, or the empty text.
+    std::string Play(const ScriptStep& step);
+    bool Ended() const { return m_dlg.IsEnded(); }
+
+    CZeitelDlg& Dialog() { return m_dlg; }
+    DialogDriver& Driver() { return *m_dlg.Driver(); }
+    const CZeitelDocument& Engine() const { return *m_app.m_pEngine; }
+    std::size_t MessageBoxes() const { return m_platform.MessageBoxes().size(); }
+
+    void OnPosted(CDialog& dialog, unsigned message, WPARAM wParam, LPARAM lParam) override;
+    void OnMessageBox(const std::string& text, const std::string& caption, unsigned type,
+                      int answer) override;
+
+private:
+    std::string CheckMarks();
+    std::string CheckEngine() const;
+    std::string CheckInput(const ScriptStep& step, const std::string& before, bool toInput);
+    std::string CheckResult();
+
+    bool m_checkLimit;
+    Platform* m_previousPlatform;
+    FrameworkObserver* m_previousObserver;
+    HeadlessPlatform m_platform;
+    CZeitelApp m_app;
+    CZeitelDlg m_dlg;
+    bool m_notified = false;
+    // A character was applied without a check; the result line may lag
+    // until the next notification.
+    bool m_resultLags = false;
+    std::string m_badBox;
+};
