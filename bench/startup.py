@@ -17,6 +17,8 @@ import sys
 import tempfile
 import time
 
+# The helper module is read from the source tree, which stays clean.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import benchlib  # noqa: E402
 
