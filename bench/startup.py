@@ -113,6 +113,9 @@ def main(build, out):
         finally:
             server.terminate()
             server.wait()
+    if not results["zeitel"] or not results["floor"]:
+        benchlib.log("start-up: no run showed a window; no figures")
+        return 0
     benchlib.write_figures(out, "startup.json", figures(results), {"window": size})
     return 0
 
