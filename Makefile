@@ -32,6 +32,10 @@ fuzz: bootstrap
 	$(CMAKE) --build --preset fuzz -j $(JOBS)
 	@scripts/run-fuzz build/fuzz --seconds $(FUZZ_SECONDS) $(if $(FUZZ_MERGE),--merge)
 
+# A Debian package of the installed layout: build/default/zeitel_*.deb
+package: bootstrap build
+	$(CMAKE) --build --preset default --target package
+
 bootstrap:
 	@scripts/bootstrap
 

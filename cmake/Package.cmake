@@ -1,0 +1,30 @@
+# `make package`: a Debian package of what `cmake --install` puts in place.
+# Its library dependencies come from dpkg-shlibdeps on the programs; the
+# rest are what the desktop program needs at run time beyond libraries: Qt's
+# X platform plugin, a Japanese font for its texts, and xdg-open for help.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zeitel)
+set(CPACK_PACKAGE_VENDOR "The Zeitel developers")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keyboard-driven calculator for time quantities")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Zeitel adds, subtracts, multiplies and divides durations (90, 1:30, 1.5::)\n"
+  "and calendar moments (1999:12:31:23:59:59) typed into one input line, with\n"
+  "the keyboard alone. Every value is shown in colon form and, on a result\n"
+  "line, in the units ticked or as a date with its weekday. zeitel-calc runs\n"
+  "the same calculator in a terminal.")
+string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER
+  "The Zeitel developers <maintainers@users.noreply.c-seed-04823b78.example>")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "qt6-qpa-plugins, fonts-noto-cjk | fonts-ipafont-gothic | fonts-vlgothic")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+
+include(CPack)

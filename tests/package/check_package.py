@@ -1,0 +1,164 @@
+#!/usr/bin/env python3
+"""The Debian package and the installed layout, checked from the outside.
+
+    check_package.py --cpack CPACK --cpack-config BUILD/CPackConfig.cmake
+                     --stage PREFIX --version X.Y.Z.W --work DIR
+
+Builds the package with CPack, reads its metadata and contents with dpkg-deb,
+validates its menu entry and AppStream metadata, unpacks it and runs the
+programs from there and from the staged `cmake --install` prefix.
+"""
+
+import argparse
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import unittest
+
+ARGS = argparse.Namespace()
+
+# The files a user gets, below the installation prefix.
+INSTALLED = [
+    "bin/zeitel",
+    "bin/zeitel-calc",
+    "share/zeitel/zeitel.html",
+    "share/applications/zeitel.desktop",
+    "share/metainfo/io.github.zeitel.Zeitel.metainfo.xml",
+    "share/icons/hicolor/16x16/apps/zeitel.png",
+    "share/icons/hicolor/32x32/apps/zeitel.png",
+    "share/icons/hicolor/48x48/apps/zeitel.png",
+    "share/icons/hicolor/scalable/apps/zeitel.svg",
+    "share/doc/zeitel/README.md",
+]
+
+# Keys typed into zeitel-calc and the input line and result line it prints.
+CALCULATIONS = [
+    ("1:30+45{Enter}", "2:15\n0d  0h  2m  15s\n"),
+    ("3-5{Enter}", "-0:2\n-0d  0h  0m  2s\n"),
+    ("{click:Abs}1999:12:31:23:59:59",
+     "1999:12:31:23:59:59\n1999 / 12 / 31 (Fri.)  -  23 : 59 : 59\n"),
+]
+
+
+def run(*argv, **kwargs):
+    return subprocess.run(argv, check=True, stdout=subprocess.PIPE, text=True, **kwargs).stdout
+
+
+def png_size(path):
+    with open(path, "rb") as image:
+        head = image.read(24)
+    assert head[:8] == b"\x89PNG\r\n\x1a\n", path
+    return struct.unpack(">II", head[16:24])
+
+
+class Package(unittest.TestCase):
+    deb = None
+    root = None
+
+    @classmethod
+    def setUpClass(cls):
+        out = os.path.join(ARGS.work, "deb")
+        shutil.rmtree(out, ignore_errors=True)
+        run(ARGS.cpack, "-G", "DEB", "--config", ARGS.cpack_config, "-B", out)
+        debs = [f for f in os.listdir(out) if f.endswith(".deb")]
+        assert len(debs) == 1, debs
+        cls.deb = os.path.join(out, debs[0])
+        cls.root = os.path.join(ARGS.work, "unpacked")
+        shutil.rmtree(cls.root, ignore_errors=True)
+        run("dpkg-deb", "-x", cls.deb, cls.root)
+
+    def field(self, name):
+        return run("dpkg-deb", "-f", self.deb, name).strip()
+
+    def test_metadata(self):
+        self.assertEqual(os.path.basename(self.deb),
+                         "zeitel_%s_%s.deb" % (ARGS.version, self.field("Architecture")))
+        self.assertEqual(self.field("Package"), "zeitel")
+        self.assertEqual(self.field("Version"), ARGS.version)
+        self.assertTrue(self.field("Maintainer"))
+        self.assertIn("time quantities", self.field("Description"))
+        depends = [d.strip().split(" ")[0] for d in self.field("Depends").split(",")]
+        # The libraries the programs link, as dpkg-shlibdeps finds them, and
+        # what Qt needs beyond them to open a window with Japanese text.
+        for package in ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
+                        "qt6-qpa-plugins", "fonts-noto-cjk"):
+            self.assertIn(package, depends)
+
+    def test_contents(self):
+        files = {line.split()[-1][len("./usr/"):] for line in
+                 run("dpkg-deb", "-c", self.deb).splitlines() if not line.endswith("/")}
+        self.assertEqual(files, set(INSTALLED))
+        for line in run("dpkg-deb", "-c", self.deb).splitlines():
+            self.assertTrue(line.split()[-1].startswith("./usr/"), line)
+            self.assertIn("root/root", line)
+
+    def test_desktop_entry_and_metainfo_validate(self):
+        share = os.path.join(self.root, "usr/share")
+        desktop = os.path.join(share, "applications/zeitel.desktop")
+        run("desktop-file-validate", desktop)
+        with open(desktop, encoding="utf-8") as entry:
+            lines = entry.read().splitlines()
+        self.assertIn("Name=Zeitel", lines)
+        self.assertTrue(any(line.startswith("Name[ja]=") for line in lines))
+        self.assertIn("Categories=Utility;Calculator;", lines)
+        self.assertIn("Exec=zeitel", lines)
+        self.assertIn("Icon=zeitel", lines)
+        run("appstreamcli", "validate", "--no-net",
+            os.path.join(share, "metainfo/io.github.zeitel.Zeitel.metainfo.xml"))
+
+    def test_icons_have_their_sizes(self):
+        for size in (16, 32, 48):
+            path = os.path.join(self.root, "usr/share/icons/hicolor/%dx%d/apps/zeitel.png"
+                                % (size, size))
+            self.assertEqual(png_size(path), (size, size))
+
+    def test_version_agrees_everywhere(self):
+        for document in ("usr/share/zeitel/zeitel.html", "usr/share/doc/zeitel/README.md"):
+            with open(os.path.join(self.root, document), encoding="utf-8") as text:
+                self.assertIn(ARGS.version, text.read(), document)
+
+    def test_unpacked_programs_run(self):
+        check_programs(self, os.path.join(self.root, "usr"))
+
+
+class StagedInstall(unittest.TestCase):
+    def test_layout(self):
+        for path in INSTALLED:
+            self.assertTrue(os.path.isfile(os.path.join(ARGS.stage, path)), path)
+
+    def test_programs_run(self):
+        check_programs(self, ARGS.stage)
+
+
+def check_programs(case, prefix):
+    for program in ("zeitel", "zeitel-calc"):
+        path = os.path.join(prefix, "bin", program)
+        case.assertTrue(os.access(path, os.X_OK), path)
+        case.assertNotIn("not found", run("ldd", path), path)
+    for keys, shown in CALCULATIONS:
+        with case.subTest(keys=keys):
+            case.assertEqual(run(os.path.join(prefix, "bin/zeitel-calc"), keys), shown)
+    # Without a display the desktop program says where to turn instead.
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    done = subprocess.run([os.path.join(prefix, "bin/zeitel")], env=env, text=True,
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=False)
+    case.assertEqual(done.returncode, 1)
+    case.assertIn("zeitel-calc", done.stderr)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    for option in ("--cpack", "--cpack-config", "--stage", "--version", "--work"):
+        parser.add_argument(option, required=True)
+    known, rest = parser.parse_known_args()
+    vars(ARGS).update(vars(known))
+    os.makedirs(ARGS.work, exist_ok=True)
+    result = unittest.main(argv=[sys.argv[0], "-v", *rest], exit=False).result
+    return 0 if result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
