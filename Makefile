@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE ?= cmake
 CTEST ?= ctest
 
-.PHONY: run test bench fuzz bootstrap build build-asan clean
+.PHONY: run test bench fuzz bootstrap build build-asan clean package
 
 run: bootstrap build
 	@scripts/run-zeitel build/default
