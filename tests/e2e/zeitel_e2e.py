@@ -150,11 +150,9 @@ class Zeitel:
         top = min(b[1] for b in boxes)
         right = max(b[0] + b[2] for b in boxes)
         bottom = max(b[1] + b[3] for b in boxes)
-        margin = 8
         os.makedirs(OPTIONS.artifacts, exist_ok=True)
         screenshot.save(os.path.join(OPTIONS.artifacts, "e2e-%s.png" % name), self._settled(),
-                        (left - margin, top - margin,
-                         right - left + 2 * margin, bottom - top + 2 * margin))
+                        (left, top, right - left, bottom - top))
 
     @staticmethod
     def _settled():
@@ -269,6 +267,13 @@ CASES = {
         type_(":"), expect(Input="1.5:2.5", caret=4, Result="0d  0h  1m  32.5s"),
         key("Home", "Delete", "End"), expect(Input=".5:2.5", caret=6,
                                              Result="0d  0h  0m  32.5s"),
+    ],
+    "the clipboard, then the unit boxes by their mnemonics": [
+        type_("12"), key("Home", "shift+End", "ctrl+c", "End"), type_(":"),
+        key("ctrl+v"), expect(Input="12:12", caret=5, Result="0d  0h  12m  12s"),
+        # A mnemonic moves the focus to its box, so these come last.
+        key("alt+h"), expect(ticked=UNITS | {"Hour"}, Result="0d  0h  12m  12s"),
+        key("alt+s"), expect(ticked={"Hour", "Min."}, Result="0d  0h  12.2m  0s"),
     ],
     "division by zero and its error box": [
         type_("6/0"), key("Return"),
