@@ -43,10 +43,18 @@ def start_xvfb(work):
     return server, f":{number}"
 
 
-def environment(display, runtime_dir):
+def environment(display, work):
+    """The programs' environment: the virtual display, a runtime folder of
+    their own, and a session bus address that leads nowhere, so that neither
+    program starts a bus of its own (D-Bus autolaunch) or the accessibility
+    bus: what a desktop's services cost is no part of either figure."""
     env = {k: v for k, v in os.environ.items()
-           if not k.startswith(("QT_", "WAYLAND_")) and k not in ("DISPLAY", "XAUTHORITY")}
-    env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime_dir)
+           if not k.startswith(("QT_", "WAYLAND_", "DBUS_", "AT_SPI_"))
+           and k not in ("DISPLAY", "XAUTHORITY")}
+    runtime = os.path.join(work, "runtime")
+    os.mkdir(runtime, 0o700)
+    env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime,
+               DBUS_SESSION_BUS_ADDRESS=f"unix:path={os.path.join(work, 'no-session-bus')}")
     return env
 
 
@@ -91,14 +99,12 @@ def main(build, out):
         return 0
     count = int(os.environ.get("ZEITEL_BENCH_RUNS", "15"))
     with tempfile.TemporaryDirectory(prefix="zeitel-bench-") as work:
-        runtime = os.path.join(work, "runtime")
-        os.mkdir(runtime, 0o700)
         started = start_xvfb(work)
         if not started:
             return 0
         server, display = started
         try:
-            env = environment(display, runtime)
+            env = environment(display, work)
             # A first run of each warms the caches (fonts, libraries) and
             # gives the size of Zeitel's window for the floor.
             first = measure(watch, [zeitel], env)
