@@ -17,6 +17,7 @@ import argparse
 import os
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 import warnings
@@ -80,8 +81,17 @@ def wait_until(what, probe, timeout=WAIT):
 class Zeitel:
     """One running program and what its windows show through AT-SPI."""
 
-    def __init__(self):
-        self.process = subprocess.Popen([OPTIONS.program], stdin=subprocess.DEVNULL)
+    def __init__(self, workdir):
+        # The desktop's opener for the help page, as xdg-utils would provide
+        # it, writes down what it was asked to open instead of starting a
+        # browser.
+        self.opened = os.path.join(workdir, "opened")
+        opener = os.path.join(workdir, "xdg-open")
+        with open(opener, "w", encoding="utf-8") as script:
+            script.write('#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s"\n' % self.opened)
+        os.chmod(opener, 0o755)
+        env = dict(os.environ, PATH=workdir + os.pathsep + os.environ["PATH"])
+        self.process = subprocess.Popen([OPTIONS.program], stdin=subprocess.DEVNULL, env=env)
         self.app = wait_until("zeitel appears on the accessibility bus", self._find_app)
         self.main = self.window(MAIN_CAPTION)
         self.controls = {}
@@ -122,6 +132,21 @@ class Zeitel:
             seen = self.reading()
             return all(seen[key] == value for key, value in wanted.items()), seen
         wait_until("the window shows %r" % wanted, probe)
+
+    def help_opened(self, topic):
+        page = os.path.normpath(os.path.join(os.path.dirname(os.path.realpath(OPTIONS.program)),
+                                             os.pardir, "share", "zeitel", "zeitel.html"))
+        wanted = "file://%s#topic-0x%x" % (page, topic)
+
+        def probe():
+            if not os.path.exists(self.opened):
+                return False, None
+            with open(self.opened, encoding="utf-8") as seen:
+                lines = seen.read().splitlines()
+            return bool(lines) and lines[-1] == wanted, lines
+        wait_until("help opens %s" % wanted, probe)
+        if not os.path.isfile(page):
+            raise AssertionError("no help page at %s" % page)
 
     def click(self, name):
         x, y, w, h = self.controls[name].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -192,6 +217,10 @@ def key(*names):
 
 def click(name):
     return lambda z: z.click(name)
+
+
+def help_opened(topic):
+    return lambda z: z.help_opened(topic)
 
 
 def expect(**wanted):
@@ -287,6 +316,11 @@ CASES = {
         answer(ABOUT_CAPTION, VERSION_TEXT, "確認", shot="about"),
         expect(Input="12", Result="0d  0h  0m  12s"),
     ],
+    "help on F1 at the topic of the window in front": [
+        key("F1"), help_opened(0x20000 + 102),
+        key("alt+space"), key("a"), key("F1"), help_opened(0x20000 + 100),
+        answer(ABOUT_CAPTION, VERSION_TEXT, "確認"),
+    ],
     "the exit question, answered Cancel and then OK": [
         type_("7"),
         key("Escape"), answer(EXIT_CAPTION, EXIT_TEXT, "キャンセル"),
@@ -303,7 +337,9 @@ class ZeitelAsAPersonUsesIt(unittest.TestCase):
 
 def _make_case(steps):
     def run(self):
-        program = Zeitel()
+        workdir = tempfile.TemporaryDirectory(prefix="zeitel-e2e-")
+        self.addCleanup(workdir.cleanup)
+        program = Zeitel(workdir.name)
         self.addCleanup(program.stop)
         for step in steps:
             step(program)
