@@ -27,7 +27,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADI
 # The 16 and 32 pixel icons as drawn, pixel by pixel; 48 pixels from the
 # vector icon, which also goes in as it is.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-find_program(ZEITEL_RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(ZEITEL_RSVG_CONVERT rsvg-convert)
 set(_zeitel_icon_files)
 foreach(size 16 32)
   set(_png ${_zeitel_icon_build}/${size}/zeitel.png)
@@ -39,17 +39,25 @@ foreach(size 16 32)
     COMMENT "Icon at ${size} pixels")
   list(APPEND _zeitel_icon_files ${_png})
 endforeach()
-set(_png ${_zeitel_icon_build}/48/zeitel.png)
-add_custom_command(OUTPUT ${_png}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${_zeitel_icon_build}/48
-  COMMAND ${ZEITEL_RSVG_CONVERT} --width 48 --height 48 --output ${_png}
-    ${_zeitel_icons}/zeitel.svg
-  DEPENDS ${_zeitel_icons}/zeitel.svg
-  COMMENT "Icon at 48 pixels")
-list(APPEND _zeitel_icon_files ${_png})
+set(_zeitel_icon_sizes 16 32)
+if(ZEITEL_RSVG_CONVERT)
+  set(_png ${_zeitel_icon_build}/48/zeitel.png)
+  add_custom_command(OUTPUT ${_png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_zeitel_icon_build}/48
+    COMMAND ${ZEITEL_RSVG_CONVERT} --width 48 --height 48 --output ${_png}
+      ${_zeitel_icons}/zeitel.svg
+    DEPENDS ${_zeitel_icons}/zeitel.svg
+    COMMENT "Icon at 48 pixels")
+  list(APPEND _zeitel_icon_files ${_png})
+  list(APPEND _zeitel_icon_sizes 48)
+else()
+  # The package test then reports the missing icon.
+  message(WARNING "rsvg-convert (Debian package librsvg2-bin) not found: "
+    "no 48 pixel icon; scripts/bootstrap installs it")
+endif()
 add_custom_target(zeitel_icons ALL DEPENDS ${_zeitel_icon_files})
 
-foreach(size 16 32 48)
+foreach(size ${_zeitel_icon_sizes})
   install(FILES ${_zeitel_icon_build}/${size}/zeitel.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
