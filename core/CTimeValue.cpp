@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -250,7 +251,9 @@ std::string CTimeValue::Format(unsigned flags) const {
         const double magnitude = std::fabs(m_seconds);
         // Outside the calendar there is no date to write: the magnitude is
         // written as plain seconds, which reads back to the same value.
-        if (!IsCalendarMoment(magnitude)) {
+        // So is the calendar's last year, whose written number 2^31 no year
+        // field can hold.
+        if (!IsCalendarMoment(magnitude) || r.year == std::numeric_limits<std::int32_t>::max()) {
             return Num(magnitude);
         }
         // Seconds within half a unit of the tenth decimal below a whole

@@ -59,7 +59,7 @@ void CheckShape(double magnitude, unsigned flags, const std::string& text,
     }
     int colons = 0;
     if (flags & TV_ABS)
-        colons = IsCalendarMoment(magnitude) ? 5 : 0;
+        colons = IsCalendarMoment(magnitude) && text.find(':') != std::string::npos ? 5 : 0;
     else if (flags & TV_DAY)
         colons = 3;
     else if (flags & TV_HOUR)

@@ -1,0 +1,95 @@
+// A long run of random keys through the headless window, checked after every
+// key by WindowProbe, with the memory in use measured between sessions.
+#include "framework/headless/HeadlessClipboard.h"
+#include "fuzz/FuzzInput.h"
+#include "fuzz/WindowProbe.h"
+#include "fuzz/WindowSteps.h"
+#include "tests/reliability/LiveHeap.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#ifndef ZEITEL_SOAK_KEYS
+#define ZEITEL_SOAK_KEYS 1000000
+#endif
+
+namespace {
+
+constexpr long kKeys = ZEITEL_SOAK_KEYS;
+// A session is one window; the headless platform keeps a record of every
+// message box and help call, so sessions end now and then to measure the
+// window's own memory with that record gone.
+constexpr long kSessionKeys = 50000;
+// What may differ between two sessions' starts: allocator rounding and the
+// steps of a held key or clipboard text.
+constexpr std::size_t kSlack = 16 * 1024;
+
+// Random bytes, drawn a block at a time, decoded into steps.
+class StepStream {
+public:
+    explicit StepStream(std::uint64_t seed) : m_random(seed) {}
+
+    const ScriptStep& Next() {
+        while (m_next >= m_steps.size()) {
+            Drop();
+            for (std::uint8_t& b : m_bytes)
+                b = static_cast<std::uint8_t>(m_random());
+            FuzzInput in(m_bytes.data(), m_bytes.size());
+            while (!in.Empty())
+                DrawSteps(in, m_steps);
+        }
+        return m_steps[m_next++];
+    }
+
+    // Forgets the steps drawn and not yet played.
+    void Drop() {
+        std::vector<ScriptStep>().swap(m_steps);
+        m_next = 0;
+    }
+
+private:
+    std::mt19937_64 m_random;
+    std::vector<std::uint8_t> m_bytes = std::vector<std::uint8_t>(4096);
+    std::vector<ScriptStep> m_steps;
+    std::size_t m_next = 0;
+};
+
+TEST(Soak, RandomKeysKeepTheWindowSoundAndMemoryFlat) {
+    StepStream stream(20261224);
+    long played = 0;
+    long sessions = 0;
+    long boxes = 0;
+    std::size_t baseline = 0;
+    std::size_t highest = 0;
+    while (played < kKeys) {
+        stream.Drop();
+        HeadlessClipboard::SetText("");
+        // The clipboard keeps the room of the longest text it ever held.
+        const std::size_t inUse = LiveHeapBytes() - HeapRoom(HeadlessClipboard::Text());
+        if (sessions == 1)
+            baseline = inUse;
+        if (sessions >= 1)
+            highest = std::max(highest, inUse);
+        WindowProbe probe(false);
+        ++sessions;
+        for (long i = 0; i < kSessionKeys && played < kKeys && !probe.Ended(); ++i, ++played) {
+            const ScriptStep& step = stream.Next();
+            const std::string fault = probe.Play(step);
+            ASSERT_EQ(fault, "") << "key " << played << " (" << step.written << ")";
+        }
+        boxes += static_cast<long>(probe.MessageBoxes());
+    }
+    std::printf("soak: %ld keys in %ld windows, %ld message boxes; %zu bytes in use before the "
+                "second window, at most %zu before any later one\n",
+                played, sessions, boxes, baseline, highest);
+    // Flat: what the windows leave behind does not grow with the keys.
+    if (sessions > 2) {
+        EXPECT_LE(highest, baseline + kSlack);
+    }
+}
+
+} // namespace
