@@ -1,9 +1,13 @@
-"""Screenshots of the X screen as PNG files, with nothing but xwd and zlib.
+"""Screenshots of a program's windows as PNG files, with xwd and zlib alone.
 
-xwd (Debian's x11-apps) dumps the root window; the dump is cut to the part
-that shows the program and written as an RGB PNG.
+xwd (Debian's x11-apps) dumps each window of the program on its own; the
+dumps are laid over each other in their stacking order and written as one
+RGB PNG. Dumping the root window instead is not to be trusted on Xvfb: its
+root visual differs from the one Qt draws its windows in, and a dialog on
+top of another window can come out black.
 """
 
+import re
 import struct
 import subprocess
 import zlib
@@ -19,18 +23,24 @@ def _read_xwd(data):
     header = struct.unpack(">%dI" % HEADER_FIELDS, data[:4 * HEADER_FIELDS])
     (header_size, _version, pixmap_format, _depth, width, height, _xoffset,
      byte_order, _unit, _bit_order, _pad, bits_per_pixel, bytes_per_line,
-     _visual, red_mask, green_mask, blue_mask, _bits_rgb, _entries, ncolors) = header[:20]
-    # Xvfb keeps depth 24 in three or four bytes a pixel; lines may be padded.
-    pixel_bytes = bits_per_pixel // 8
+     _visual, red_mask, green_mask, blue_mask, _bits_rgb, _entries, ncolors,
+     _window_width, _window_height, window_x, window_y, _border) = header
     if pixmap_format != 2 or bits_per_pixel not in (24, 32):
         raise ValueError("xwd dump is not a 24-bit colour ZPixmap: %r" % (header,))
-    start = header_size + 12 * ncolors
-    return {
-        "width": width, "height": height, "stride": bytes_per_line, "bytes": pixel_bytes,
-        "pixels": memoryview(data)[start:start + bytes_per_line * height],
-        "order": "<" if byte_order == 0 else ">",
-        "masks": [(m, _shift(m)) for m in (red_mask, green_mask, blue_mask)],
-    }
+    size = bits_per_pixel // 8
+    pixels = data[header_size + 12 * ncolors:]
+    masks = [(m, _shift(m)) for m in (red_mask, green_mask, blue_mask)]
+    endian = "little" if byte_order == 0 else "big"
+    rows = []
+    for row in range(height):
+        line = bytearray()
+        span = pixels[row * bytes_per_line:row * bytes_per_line + size * width]
+        for at in range(0, len(span), size):
+            pixel = int.from_bytes(span[at:at + size], endian)
+            line.extend((pixel & m) >> s for m, s in masks)
+        rows.append(bytes(line))
+    # xwd gives the window's place on the screen, borders included.
+    return window_x, window_y, width, height, rows
 
 
 def _png(width, height, rows):
@@ -43,28 +53,42 @@ def _png(width, height, rows):
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
-def grab(display_env):
-    """The whole screen as an xwd dump."""
-    return subprocess.run(["xwd", "-root", "-silent"], env=display_env,
-                          stdout=subprocess.PIPE, check=True).stdout
+def _stacked_windows(env, pid):
+    """The program's mapped windows of some size, bottom first."""
+    ours = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], env=env,
+                          stdout=subprocess.PIPE, text=True, check=False).stdout.split()
+    ours = {int(w) for w in ours}
+    tree = subprocess.run(["xwininfo", "-root", "-children"], env=env, stdout=subprocess.PIPE,
+                          text=True, check=True).stdout
+    top_first = []
+    for match in re.finditer(r"^\s+(0x[0-9a-f]+) .*\s(\d+)x(\d+)[+-]", tree, re.M):
+        window, width, height = int(match.group(1), 16), int(match.group(2)), int(match.group(3))
+        if window in ours and width > 8 and height > 8:
+            top_first.append(window)
+    return list(reversed(top_first))
 
 
-def save(path, dump, box=None):
-    """Writes the dumped screen, or the box (x, y, width, height) of it, to path."""
-    image = _read_xwd(dump)
-    x, y, w, h = box or (0, 0, image["width"], image["height"])
-    x, y = max(0, x), max(0, y)
-    w, h = min(w, image["width"] - x), min(h, image["height"] - y)
-    size = image["bytes"]
-    big = image["order"] == ">"
-    rows = []
-    for row in range(y, y + h):
-        line = bytearray()
-        offset = row * image["stride"] + size * x
-        span = image["pixels"][offset:offset + size * w]
-        for at in range(0, len(span), size):
-            pixel = int.from_bytes(span[at:at + size], "big" if big else "little")
-            line.extend((pixel & m) >> s for m, s in image["masks"])
-        rows.append(bytes(line))
+def grab(env, pid):
+    """The program's windows as (x, y, width, height, rows), bottom first."""
+    shots = []
+    for window in _stacked_windows(env, pid):
+        done = subprocess.run(["xwd", "-id", str(window), "-silent"], env=env,
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=False)
+        if done.returncode == 0 and done.stdout:
+            shots.append(_read_xwd(done.stdout))
+    return shots
+
+
+def save(path, shots):
+    """Lays the windows of grab() over each other and writes them to path."""
+    left = min(s[0] for s in shots)
+    top = min(s[1] for s in shots)
+    width = max(s[0] + s[2] for s in shots) - left
+    height = max(s[1] + s[3] for s in shots) - top
+    canvas = [bytearray(3 * width) for _ in range(height)]
+    for x, y, w, _h, rows in shots:
+        for row, line in enumerate(rows):
+            at = 3 * (x - left)
+            canvas[y - top + row][at:at + 3 * w] = line
     with open(path, "wb") as out:
-        out.write(_png(w, h, rows))
+        out.write(_png(width, height, [bytes(line) for line in canvas]))

@@ -170,26 +170,21 @@ class Zeitel:
             all(w.name != caption for w in self.windows()), None))
 
     def shot(self, name):
-        boxes = [w.queryComponent().getExtents(pyatspi.DESKTOP_COORDS) for w in self.windows()]
-        left = min(b[0] for b in boxes)
-        top = min(b[1] for b in boxes)
-        right = max(b[0] + b[2] for b in boxes)
-        bottom = max(b[1] + b[3] for b in boxes)
         os.makedirs(OPTIONS.artifacts, exist_ok=True)
-        screenshot.save(os.path.join(OPTIONS.artifacts, "e2e-%s.png" % name), self._settled(),
-                        (left, top, right - left, bottom - top))
+        screenshot.save(os.path.join(OPTIONS.artifacts, "e2e-%s.png" % name), self._settled())
 
-    @staticmethod
-    def _settled():
-        """The screen once a window just shown has painted: two equal grabs."""
-        last = screenshot.grab(os.environ)
+    def _settled(self):
+        """The windows once one just shown has painted: two equal grabs."""
+        last = screenshot.grab(os.environ, self.process.pid)
         deadline = time.monotonic() + 5.0
         while time.monotonic() < deadline:
             time.sleep(0.2)
-            now = screenshot.grab(os.environ)
-            if now == last:
+            now = screenshot.grab(os.environ, self.process.pid)
+            if now == last and now:
                 break
             last = now
+        if not last:
+            raise AssertionError("no window of zeitel to photograph")
         return last
 
     def ended(self, status):
