@@ -248,8 +248,10 @@ CASES = {
         shot("result"),
         key("Return"), expect(Input="3:0", Result="0d  0h  3m  0s"),
         key("Return"), expect(Input="3:45", Result="0d  0h  3m  45s"),
-        click("Hour"), expect(Input="3:45", Result="0d  0h  3m  45s", ticked=UNITS | {"Hour"}),
-        click("Min."), expect(Result="0d  0h  0m  225s", ticked={"Hour", "Sec."}),
+        type_("*2"), expect(Operator="×"), key("Return"),
+        expect(Input="7:30", Operator="", Result="0d  0h  7m  30s"),
+        click("Hour"), expect(Input="7:30", Result="0d  0h  7m  30s", ticked=UNITS | {"Hour"}),
+        click("Min."), expect(Result="0d  0h  0m  450s", ticked={"Hour", "Sec."}),
     ],
     "a negative result with its minus marks": [
         type_("5-8"), key("Return"),
