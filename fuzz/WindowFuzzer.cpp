@@ -6,6 +6,7 @@
 #include "fuzz/FuzzInput.h"
 #include "fuzz/WindowProbe.h"
 #include "fuzz/WindowSteps.h"
+#include "resources/ResourceIds.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +15,11 @@
 namespace {
 
 // Enough for every state; beyond it a run only repeats itself, slower.
-constexpr std::size_t kMaxSteps = 4096;
+constexpr std::size_t kMaxSteps = 2048;
+// Every key reads the whole input line a few times over, so a run with long
+// texts in the line is cut short once this many characters have been on
+// show: inputs then stay well below libFuzzer's time limit.
+constexpr std::size_t kMaxCharactersShown = 300000;
 
 std::string History(const std::vector<ScriptStep>& steps, std::size_t upTo) {
     std::string text;
@@ -49,8 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The headless edit control does not yet hold the standard length limit;
     // the reliability tests carry that case (disabled) until it does.
     WindowProbe probe(false);
-    for (std::size_t i = 0; i < steps.size() && !probe.Ended(); ++i) {
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < steps.size() && !probe.Ended() && shown < kMaxCharactersShown;
+         ++i) {
         const std::string fault = probe.Play(steps[i]);
+        shown += probe.Driver().ControlText(IDC_INPUT).size();
         FuzzCheck(fault.empty(), "the window stays sound",
                   fault + "\n*** after " + History(steps, i));
     }

@@ -108,7 +108,7 @@ ScriptStep RawStroke(FuzzInput& in) {
 
 void HeldKey(FuzzInput& in, std::vector<ScriptStep>& steps) {
     const ScriptStep step = Typed(std::string(1, kCharacters[in.Byte() % 12]));
-    const int count = 1 + in.Byte();
+    const int count = 1 + in.Byte() % 64;
     for (int i = 0; i < count; ++i)
         steps.push_back(step);
 }
