@@ -97,8 +97,11 @@ class Zeitel:
         self.controls = {}
         for acc in descendants(self.main):
             self.controls.setdefault(acc.name, acc)
-        wait_until("the input line has the focus", lambda: (
-            self.controls["Input"].getState().contains(pyatspi.STATE_FOCUSED), None))
+        self.wait_focus("Input")
+
+    def wait_focus(self, name):
+        wait_until("%s has the focus" % name, lambda: (
+            self.controls[name].getState().contains(pyatspi.STATE_FOCUSED), None))
 
     def _find_app(self):
         if self.process.poll() is not None:
@@ -230,6 +233,10 @@ def shot(name):
     return lambda z: z.shot(name)
 
 
+def wait_focus(name):
+    return lambda z: z.wait_focus(name)
+
+
 def ended(status):
     return lambda z: z.ended(status)
 
@@ -324,6 +331,9 @@ CASES = {
         expect(Input="7"),
         key("Escape"), answer(EXIT_CAPTION, EXIT_TEXT, "OK"),
         ended(0),
+    ],
+    "Enter on a check box closes the window without the question": [
+        key("Tab"), wait_focus("Day"), key("Return"), ended(0),
     ],
 }
 
