@@ -51,9 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<ScriptStep> steps;
     while (!in.Empty() && steps.size() < kMaxSteps)
         DrawSteps(in, steps);
-    // The headless edit control does not yet hold the standard length limit;
-    // the reliability tests carry that case (disabled) until it does.
-    WindowProbe probe(false);
+    WindowProbe probe;
     std::size_t shown = 0;
     for (std::size_t i = 0; i < steps.size() && !probe.Ended() && shown < kMaxCharactersShown;
          ++i) {

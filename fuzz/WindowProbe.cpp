@@ -45,9 +45,8 @@ std::string Quote(const std::string& text) {
 
 } // namespace
 
-WindowProbe::WindowProbe(bool checkLimit)
-    : m_checkLimit(checkLimit), m_previousPlatform(GetPlatform()),
-      m_previousObserver(GetFrameworkObserver()) {
+WindowProbe::WindowProbe()
+    : m_previousPlatform(GetPlatform()), m_previousObserver(GetFrameworkObserver()) {
     SetPlatform(&m_platform);
     SetFrameworkObserver(this);
     m_app.InitApplication();
@@ -110,7 +109,7 @@ std::string WindowProbe::CheckInput(const ScriptStep& step, const std::string& b
     if (character && text != before && !Parses(text))
         return "after a character key the input line " + Quote(text) +
                " neither parses nor is the text before " + Quote(before);
-    if (m_checkLimit && length > kInputLimit)
+    if (length > kInputLimit)
         return "the input line holds " + std::to_string(length) + " characters";
     const auto [start, end] = driver.ControlSelection(IDC_INPUT);
     if (start > end || end > length)

@@ -29,9 +29,7 @@ public:
     // The standard edit control's default limit.
     static constexpr std::size_t kInputLimit = 32767;
 
-    // checkLimit false leaves the length limit unchecked (for a backend
-    // that does not enforce it yet).
-    explicit WindowProbe(bool checkLimit = true);
+    WindowProbe();
     ~WindowProbe() override;
     WindowProbe(const WindowProbe&) = delete;
     WindowProbe& operator=(const WindowProbe&) = delete;
@@ -55,7 +53,6 @@ private:
     std::string CheckInput(const ScriptStep& step, const std::string& before, bool toInput);
     std::string CheckResult();
 
-    bool m_checkLimit;
     Platform* m_previousPlatform;
     FrameworkObserver* m_previousObserver;
     HeadlessPlatform m_platform;

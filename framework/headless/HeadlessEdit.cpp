@@ -86,9 +86,15 @@ void HeadlessEdit::Replace(std::size_t start, std::size_t end, const std::u32str
 }
 
 void HeadlessEdit::ReplaceSelection(const std::u32string& with) {
-    if (IsReadOnly() || (with.empty() && !HasSelection()))
+    // As the standard control: what the user types or pastes never makes the
+    // text longer than the limit; the part of an insertion that does not fit
+    // is dropped.
+    const std::size_t kept = m_state.text.size() - (SelEnd() - SelStart());
+    const std::size_t room = kept < kMaxLength ? kMaxLength - kept : 0;
+    const std::u32string fitted = with.substr(0, room);
+    if (IsReadOnly() || (fitted.empty() && !HasSelection()))
         return;
-    Replace(SelStart(), SelEnd(), with);
+    Replace(SelStart(), SelEnd(), fitted);
 }
 
 void HeadlessEdit::DeleteForward() {

@@ -14,6 +14,10 @@
 
 class HeadlessEdit : public EditPeer {
 public:
+    // The standard control's default limit on the characters user input may
+    // leave in the text (text set from code is not cut).
+    static constexpr std::size_t kMaxLength = 32767;
+
     HeadlessEdit(int id, std::uint32_t style, const std::string& text);
 
     int Id() const override { return m_id; }

@@ -25,11 +25,6 @@ std::string Repeat(const std::string& piece, int times) {
     return text;
 }
 
-// The headless edit control does not hold the standard limit yet; the
-// probes below leave it unchecked and DISABLED_LongPasteIsCutToTheLimit
-// stands for it.
-constexpr bool kCheckLimit = false;
-
 void Play(WindowProbe& probe, const std::string& script) {
     std::vector<ScriptStep> steps;
     ScriptError error;
@@ -60,7 +55,7 @@ void RunCases(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HeadlessClipboard::SetText("");
-        WindowProbe probe(kCheckLimit);
+        WindowProbe probe;
         Play(probe, c.script);
         const DialogDriver& d = probe.Driver();
         if (c.input) {
@@ -89,7 +84,7 @@ TEST(Hostile, InfinityTypedShownAndUsed) {
 }
 
 TEST(Hostile, InfiniteTypedValueKeepsItsDigitsAndSign) {
-    WindowProbe probe(kCheckLimit);
+    WindowProbe probe;
     Play(probe, k309Nines + "s");
     EXPECT_EQ(probe.Driver().ControlText(IDC_INPUT), k309Nines);
     EXPECT_EQ(probe.Driver().ControlText(IDC_SIGN), "－");
@@ -126,7 +121,7 @@ TEST(Hostile, NaNMemory) {
 
 // Results of many digits are written in full and read back.
 TEST(Hostile, HugeFiniteResultsAreWrittenInFull) {
-    WindowProbe probe(kCheckLimit);
+    WindowProbe probe;
     Play(probe, k1e308 + "+1\n");
     const std::string input = probe.Driver().ControlText(IDC_INPUT);
     EXPECT_GT(input.size(), 300u);
@@ -152,7 +147,7 @@ TEST(Hostile, LongPasteNeverHangsAndReadsAsTyped) {
     for (const Paste& p : pastes) {
         SCOPED_TRACE(p.name);
         HeadlessClipboard::SetText(p.clip);
-        WindowProbe probe(kCheckLimit);
+        WindowProbe probe;
         Play(probe, p.keys);
         EXPECT_EQ(probe.Driver().ControlText(IDC_RESULT), p.result);
         // The calculator goes on working after it.
@@ -163,14 +158,18 @@ TEST(Hostile, LongPasteNeverHangsAndReadsAsTyped) {
 }
 
 // The input line holds at most 32,767 characters, as the standard control
-// does: a longer paste is cut to what fits, and keys beyond are refused.
-TEST(Hostile, DISABLED_LongPasteIsCutToTheLimit) {
+// does: a longer paste is cut to what fits, a key into a full line changes
+// nothing, and typing over a selection makes room again.
+TEST(Hostile, LongPasteIsCutToTheLimit) {
+    const std::size_t limit = WindowProbe::kInputLimit;
     HeadlessClipboard::SetText(std::string(100000, '1'));
-    WindowProbe probe(true);
-    Play(probe, "{Ctrl+V}");
-    EXPECT_EQ(probe.Driver().ControlText(IDC_INPUT).size(), WindowProbe::kInputLimit);
-    Play(probe, "1");
-    EXPECT_EQ(probe.Driver().ControlText(IDC_INPUT).size(), WindowProbe::kInputLimit);
+    WindowProbe probe;
+    Play(probe, "{Ctrl+V}1");
+    EXPECT_EQ(probe.Driver().ControlText(IDC_INPUT), std::string(limit, '1'));
+    Play(probe, "{select:0,-1}5");
+    EXPECT_EQ(probe.Driver().ControlText(IDC_INPUT), "5");
+    Play(probe, "{select:0,1}{Shift+Ins}{Shift+Ins}");
+    EXPECT_EQ(probe.Driver().ControlText(IDC_INPUT).size(), limit);
 }
 
 TEST(Hostile, KeysHeldForThousandsOfRepetitions) {
@@ -192,7 +191,7 @@ TEST(Hostile, KeysHeldForThousandsOfRepetitions) {
     };
     for (const Held& h : held) {
         SCOPED_TRACE(h.name);
-        WindowProbe probe(kCheckLimit);
+        WindowProbe probe;
         Play(probe, h.before);
         Hold(probe, h.ch, h.vk, h.times);
         EXPECT_EQ(probe.Driver().ControlText(IDC_INPUT), h.input);

@@ -74,7 +74,7 @@ TEST(Soak, RandomKeysKeepTheWindowSoundAndMemoryFlat) {
             baseline = inUse;
         if (sessions >= 1)
             highest = std::max(highest, inUse);
-        WindowProbe probe(false);
+        WindowProbe probe;
         ++sessions;
         for (long i = 0; i < kSessionKeys && played < kKeys && !probe.Ended(); ++i, ++played) {
             const ScriptStep& step = stream.Next();
