@@ -19,8 +19,8 @@ def read_xpm(text):
     width, height, ncolors, cpp = (int(v) for v in strings[0].split()[:4])
     palette = {}
     for line in strings[1:1 + ncolors]:
-        key, spec = line[:cpp], line[cpp:].split()
-        colour = spec[spec.index("c") + 1] if "c" in spec else spec[-1]
+        key, fields = line[:cpp], line[cpp:].split()
+        colour = fields[fields.index("c") + 1] if "c" in fields else fields[-1]
         if colour.lower() == "none":
             palette[key] = (0, 0, 0, 0)
         elif re.fullmatch(r"#[0-9a-fA-F]{6}", colour):
