@@ -45,9 +45,9 @@ std::string Quote(const std::string& text) {
 
 } // namespace
 
-WindowProbe::WindowProbe()
+WindowProbe::WindowProbe(Platform* platform)
     : m_previousPlatform(GetPlatform()), m_previousObserver(GetFrameworkObserver()) {
-    SetPlatform(&m_platform);
+    SetPlatform(platform != nullptr ? platform : &m_headless);
     SetFrameworkObserver(this);
     m_app.InitApplication();
     m_dlg.Create();
@@ -64,6 +64,7 @@ void WindowProbe::OnPosted(CDialog&, unsigned message, WPARAM, LPARAM) {
 }
 
 void WindowProbe::OnMessageBox(const std::string&, const std::string& caption, unsigned, int) {
+    ++m_boxes;
     static const std::array<std::string, 3> known = {"Zeitel - 浮動小数点演算エラー",
                                                      "Zeitel - 終了の確認", "zeitel"};
     bool ok = false;

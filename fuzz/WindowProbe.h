@@ -13,7 +13,7 @@
 //   is pending;
 // - the result line is what the input line gives (unless a character with
 //   repeat count 0 was applied unchecked since), and carries no sign.
-// Used by the window fuzz target and the soak test.
+// Used by the window fuzz target and the soak tests (headless and Qt).
 
 #include "framework/FrameworkObserver.h"
 #include "framework/headless/HeadlessPlatform.h"
@@ -29,7 +29,9 @@ public:
     // The standard edit control's default limit.
     static constexpr std::size_t kInputLimit = 32767;
 
-    WindowProbe();
+    // On the given platform (which must outlive the probe), or on a headless
+    // one of the probe's own.
+    explicit WindowProbe(Platform* platform = nullptr);
     ~WindowProbe() override;
     WindowProbe(const WindowProbe&) = delete;
     WindowProbe& operator=(const WindowProbe&) = delete;
@@ -41,7 +43,7 @@ public:
     CZeitelDlg& Dialog() { return m_dlg; }
     DialogDriver& Driver() { return *m_dlg.Driver(); }
     const CZeitelDocument& Engine() const { return *m_app.m_pEngine; }
-    std::size_t MessageBoxes() const { return m_platform.MessageBoxes().size(); }
+    std::size_t MessageBoxes() const { return m_boxes; }
 
     void OnPosted(CDialog& dialog, unsigned message, WPARAM wParam, LPARAM lParam) override;
     void OnMessageBox(const std::string& text, const std::string& caption, unsigned type,
@@ -55,7 +57,7 @@ private:
 
     Platform* m_previousPlatform;
     FrameworkObserver* m_previousObserver;
-    HeadlessPlatform m_platform;
+    HeadlessPlatform m_headless;
     CZeitelApp m_app;
     CZeitelDlg m_dlg;
     bool m_notified = false;
@@ -63,4 +65,5 @@ private:
     // until the next notification.
     bool m_resultLags = false;
     std::string m_badBox;
+    std::size_t m_boxes = 0;
 };

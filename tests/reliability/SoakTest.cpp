@@ -1,16 +1,14 @@
 // A long run of random keys through the headless window, checked after every
 // key by WindowProbe, with the memory in use measured between sessions.
 #include "framework/headless/HeadlessClipboard.h"
-#include "fuzz/FuzzInput.h"
 #include "fuzz/WindowProbe.h"
-#include "fuzz/WindowSteps.h"
 #include "tests/reliability/LiveHeap.h"
+#include "tests/reliability/StepStream.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <random>
 #include <vector>
 
 #ifndef ZEITEL_SOAK_KEYS
@@ -27,36 +25,6 @@ constexpr long kSessionKeys = 50000;
 // What may differ between two sessions' starts: allocator rounding and the
 // steps of a held key or clipboard text.
 constexpr std::size_t kSlack = 16 * 1024;
-
-// Random bytes, drawn a block at a time, decoded into steps.
-class StepStream {
-public:
-    explicit StepStream(std::uint64_t seed) : m_random(seed) {}
-
-    const ScriptStep& Next() {
-        while (m_next >= m_steps.size()) {
-            Drop();
-            for (std::uint8_t& b : m_bytes)
-                b = static_cast<std::uint8_t>(m_random());
-            FuzzInput in(m_bytes.data(), m_bytes.size());
-            while (!in.Empty())
-                DrawSteps(in, m_steps);
-        }
-        return m_steps[m_next++];
-    }
-
-    // Forgets the steps drawn and not yet played.
-    void Drop() {
-        std::vector<ScriptStep>().swap(m_steps);
-        m_next = 0;
-    }
-
-private:
-    std::mt19937_64 m_random;
-    std::vector<std::uint8_t> m_bytes = std::vector<std::uint8_t>(4096);
-    std::vector<ScriptStep> m_steps;
-    std::size_t m_next = 0;
-};
 
 TEST(Soak, RandomKeysKeepTheWindowSoundAndMemoryFlat) {
     StepStream stream(20261224);
