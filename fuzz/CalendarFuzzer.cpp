@@ -64,7 +64,19 @@ void CheckCalendarToSeconds(const TimeFields& in) {
     const std::string what = Fields(in) + " -> " + Describe(x);
     FuzzCheck((x == 0.0 || InRange(in)) && std::isfinite(x) && x >= 0.0,
               "out-of-range fields give 0, others a moment", what);
-    if (!InRange(in) || x >= kExact)
+    if (!InRange(in))
+        return;
+    // The moment by the one formula, in wider arithmetic: the result may
+    // differ from it only by the rounding of the last sums.
+    long double days = 365.0L * in.year + in.year / 4 + std::trunc(in.day);
+    for (std::int32_t m = 0; m < in.month; ++m)
+        days += MonthLength(m, in.year);
+    const long double exact =
+        days * 86400.0L + std::trunc(in.hour) * 3600.0L + std::trunc(in.min) * 60.0L + in.sec;
+    FuzzCheck(std::fabs(static_cast<long double>(x) - exact) <= 2.0L * Ulp(x),
+              "the moment is the sum of its fields", what);
+    // Fields come back exactly where the sums are exact: whole seconds below 2^53.
+    if (x >= kExact || in.sec != std::trunc(in.sec))
         return;
     TimeFields out;
     FuzzCheck(SecondsToCalendar(out, x) == 1, "a moment has calendar fields", what);
