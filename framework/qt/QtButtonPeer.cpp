@@ -19,6 +19,11 @@ std::string QtButtonPeer::GetText() const {
 void QtButtonPeer::SetText(const std::string& text) {
     if (m_button) {
         m_button->setText(QString::fromStdString(text));
+        // A button named for screen readers ("Toggle sign") still tells its
+        // caption, which is the state it shows.
+        if (!m_button->accessibleName().isEmpty()) {
+            m_button->setAccessibleDescription(QString::fromStdString(text));
+        }
     } else if (m_groupBox) {
         m_groupBox->setTitle(QString::fromStdString(text));
     }
