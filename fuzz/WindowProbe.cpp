@@ -37,10 +37,28 @@ bool Parses(const std::string& text) {
     return value.Parse(text) == 1;
 }
 
+// Control bytes (NUL among them) written as \xNN, so a report survives.
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 std::string Quote(const std::string& text) {
     if (text.size() > 80)
-        return "'" + text.substr(0, 80) + "...' (" + std::to_string(text.size()) + " bytes)";
-    return "'" + text + "'";
+        return "'" + Escaped(text.substr(0, 80)) + "...' (" + std::to_string(text.size()) +
+               " bytes)";
+    return "'" + Escaped(text) + "'";
 }
 
 } // namespace
@@ -107,7 +125,11 @@ std::string WindowProbe::CheckInput(const ScriptStep& step, const std::string& b
     const std::size_t length = DecodeUtf8(text).size();
     const bool character =
         step.kind == ScriptStep::Kind::Key && step.key.ch != 0 && step.key.repeat != 0 && toInput;
-    if (character && text != before && !Parses(text))
+    // A character that comes without a key-down (sent by another program)
+    // and is refused puts back the text saved at the last key-down, which
+    // may be older than the text the engine has written since.
+    const bool putBack = step.key.vk == 0 && text == m_dlg.InputEdit().m_prevText;
+    if (character && text != before && !putBack && !Parses(text))
         return "after a character key the input line " + Quote(text) +
                " neither parses nor is the text before " + Quote(before);
     if (length > kInputLimit)

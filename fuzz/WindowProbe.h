@@ -3,7 +3,8 @@
 // The main window on the headless backend, played step by step and checked
 // after every step for what must hold whatever the user does:
 // - after a character key the input line holds a time text, or the text it
-//   held before the key;
+//   held before the key (or, for a character without a key-down, the text
+//   saved at the last key-down, which a refusal puts back);
 // - the input line holds at most kInputLimit characters and its selection
 //   lies within them;
 // - the operator, memory and sign marks show only their allowed texts, and
