@@ -266,7 +266,8 @@ void QtDialogHost::MoveFocus(bool backwards) {
     }
 }
 
-void QtDialogHost::Create() {
+// Builds the window and runs its initialisation, once.
+void QtDialogHost::EnsureCreated() {
     if (!m_created) {
         m_created = true;
         BuildWindow();
@@ -275,6 +276,10 @@ void QtDialogHost::Create() {
         }
         Deliver();
     }
+}
+
+void QtDialogHost::Create() {
+    EnsureCreated();
     if (!m_ended && !m_window->isVisible()) {
         m_window->show();
         m_window->activateWindow();
@@ -282,14 +287,7 @@ void QtDialogHost::Create() {
 }
 
 int QtDialogHost::RunModal() {
-    if (!m_created) {
-        m_created = true;
-        BuildWindow();
-        if (m_dialog.HandleInitDialog() != 0) {
-            FocusFirstTabStop();
-        }
-        Deliver();
-    }
+    EnsureCreated();
     if (!m_ended) {
         if (const QtPlatform::ModalHook& hook = m_platform.GetModalHook()) {
             QTimer::singleShot(0, m_window.data(), [this, hook] {

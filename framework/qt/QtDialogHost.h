@@ -88,6 +88,7 @@ private:
         CWnd* bound = nullptr;
     };
 
+    void EnsureCreated();
     void BuildWindow();
     Control MakeControl(const ControlTemplate& t);
     QWidget* MakeStatic(const ControlTemplate& t, Control& control);
