@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -86,17 +87,32 @@ TEST(Parse, FieldsBeyondTheDoubleRange) {
     EXPECT_EQ(v.Seconds(), std::numeric_limits<double>::infinity());
 }
 
+// A locale whose decimal mark is ',': the system's, or one compiled for
+// this test from the i18n sources (Debian's locales package).
+bool UseDecimalCommaLocale() {
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+        return true;
+    }
+    const std::string dir = ::testing::TempDir() + "zeitel-locales";
+    const std::string command = "mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" + dir +
+                                "/de_DE.UTF-8' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) {
+        return false;
+    }
+    setenv("LOCPATH", dir.c_str(), 1);
+    return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+}
+
 TEST(Parse, IndependentOfTheDecimalCommaLocale) {
     // A desktop session may run under a locale whose decimal mark is ','.
-    const char* old = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = old ? old : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
-        GTEST_SKIP() << "no de_DE locale here";
+    if (!UseDecimalCommaLocale()) {
+        GTEST_SKIP() << "no de_DE locale here, and localedef could not make one";
     }
+    ASSERT_EQ(std::strtod("1.5", nullptr), 1.0); // the locale really is in force
     CTimeValue v;
     EXPECT_EQ(v.Parse("1.5:"), 1);
     EXPECT_EQ(v.Seconds(), 90);
-    std::setlocale(LC_NUMERIC, saved.c_str());
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 } // namespace
