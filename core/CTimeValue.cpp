@@ -142,6 +142,25 @@ std::string Num(double x) {
     return FormatNumber(x, -1, 0);
 }
 
+// The six-field text of a moment whose calendar fields are r.
+std::string FormatMoment(double magnitude, TimeFields r) {
+    // Outside the calendar there is no date to write: the magnitude is
+    // written as plain seconds, which reads back to the same value. So is
+    // the calendar's last year, whose written number 2^31 no year field can
+    // hold.
+    if (!IsCalendarMoment(magnitude) || r.year == std::numeric_limits<std::int32_t>::max()) {
+        return Num(magnitude);
+    }
+    // Seconds within half a unit of the tenth decimal below a whole minute
+    // would be written "60", which no date may hold (the text would read as
+    // 0): write the minute they round up to instead.
+    if (Num(r.sec) == "60") {
+        SecondsToCalendar(r, magnitude + (60.0 - r.sec));
+    }
+    return Num(static_cast<double>(r.year) + 1.0) + ":" + Num(static_cast<double>(r.month) + 1.0) +
+           ":" + Num(r.day + 1.0) + ":" + Num(r.hour) + ":" + Num(r.min) + ":" + Num(r.sec);
+}
+
 } // namespace
 
 CTimeValue& CTimeValue::Assign(const CTimeValue& other) {
@@ -248,23 +267,7 @@ std::string CTimeValue::Format(unsigned flags) const {
     TimeFields r;
     Split(flags, r);
     if (flags & TV_ABS) {
-        const double magnitude = std::fabs(m_seconds);
-        // Outside the calendar there is no date to write: the magnitude is
-        // written as plain seconds, which reads back to the same value.
-        // So is the calendar's last year, whose written number 2^31 no year
-        // field can hold.
-        if (!IsCalendarMoment(magnitude) || r.year == std::numeric_limits<std::int32_t>::max()) {
-            return Num(magnitude);
-        }
-        // Seconds within half a unit of the tenth decimal below a whole
-        // minute would be written "60", which no date may hold (the text
-        // would read as 0): write the minute they round up to instead.
-        if (Num(r.sec) == "60") {
-            SecondsToCalendar(r, magnitude + (60.0 - r.sec));
-        }
-        return Num(static_cast<double>(r.year) + 1.0) + ":" +
-               Num(static_cast<double>(r.month) + 1.0) + ":" + Num(r.day + 1.0) + ":" +
-               Num(r.hour) + ":" + Num(r.min) + ":" + Num(r.sec);
+        return FormatMoment(std::fabs(m_seconds), r);
     }
     std::string text;
     if (flags & TV_DAY) {
