@@ -115,76 +115,31 @@ void HeadlessEdit::Backspace() {
         Replace(m_state.caret - 1, m_state.caret, {});
 }
 
-void HeadlessEdit::Copy() const {
+void HeadlessEdit::CopySelection() {
     if (HasSelection())
         HeadlessClipboard::SetText(
             EncodeUtf8(m_state.text.substr(SelStart(), SelEnd() - SelStart())));
 }
 
-void HeadlessEdit::Cut() {
+void HeadlessEdit::CutSelection() {
     if (IsReadOnly() || !HasSelection())
         return;
-    Copy();
+    CopySelection();
     ReplaceSelection({});
 }
 
-void HeadlessEdit::Paste() {
+void HeadlessEdit::PasteClipboard() {
     const std::u32string text = DecodeUtf8(HeadlessClipboard::Text());
     if (!text.empty())
         ReplaceSelection(text);
 }
 
-void HeadlessEdit::Undo() {
+void HeadlessEdit::UndoLast() {
     if (IsReadOnly() || !m_undo)
         return;
     std::swap(m_state, *m_undo);
 }
 
-void HeadlessEdit::DefaultKeyDown(unsigned vk, unsigned, unsigned) {
-    switch (vk) {
-    case VK_LEFT:
-        return MoveHorizontally(false);
-    case VK_RIGHT:
-        return MoveHorizontally(true);
-    case VK_HOME:
-        return MoveCaret(0);
-    case VK_END:
-        return MoveCaret(m_state.text.size());
-    case VK_DELETE:
-        return m_shift ? Cut() : DeleteForward();
-    case VK_INSERT:
-        if (m_shift)
-            Paste();
-        else if (m_ctrl)
-            Copy();
-        return;
-    default:
-        return;
-    }
-}
-
-void HeadlessEdit::DefaultChar(unsigned ch, unsigned, unsigned) {
-    switch (ch) {
-    case CH_BACKSPACE:
-        return Backspace();
-    case CH_CTRL_C:
-        return Copy();
-    case CH_CTRL_X:
-        return Cut();
-    case CH_CTRL_V:
-        return Paste();
-    case CH_CTRL_Z:
-        return Undo();
-    case CH_RETURN:
-    case CH_LINEFEED:
-        if (m_style & ES_MULTILINE)
-            ReplaceSelection(U"\r\n");
-        return;
-    default:
-        break;
-    }
-    const bool control = ch < 0x20 || ch == CH_DELETE;
-    const bool scalar = ch <= 0x10FFFF && !(ch >= 0xD800 && ch <= 0xDFFF);
-    if (!control && scalar)
-        ReplaceSelection(std::u32string(1, static_cast<char32_t>(ch)));
+bool HeadlessEdit::IsMultiLine() const {
+    return (m_style & ES_MULTILINE) != 0;
 }

@@ -5,14 +5,14 @@
 // Backspace, the clipboard, one level of undo that a second Ctrl+Z redoes,
 // and Enter's line break in a multi-line control.
 
-#include "framework/ControlPeer.h"
+#include "framework/StandardEdit.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-class HeadlessEdit : public EditPeer {
+class HeadlessEdit : public StandardEdit {
 public:
     // The standard control's default limit on the characters user input may
     // leave in the text (text set from code is not cut).
@@ -28,14 +28,27 @@ public:
     void GetSel(std::uint32_t& start, std::uint32_t& end) const override;
     void SetSel(int start, int end) override;
     void ScrollCaret() override {}
-    void DefaultKeyDown(unsigned vk, unsigned repCnt, unsigned flags) override;
-    void DefaultChar(unsigned ch, unsigned repCnt, unsigned flags) override;
 
     // The modifier keys held while the next key is handled.
     void SetModifiers(bool shift, bool ctrl);
 
     bool IsReadOnly() const;
     bool WantsReturn() const;
+
+protected:
+    bool ShiftHeld() const override { return m_shift; }
+    bool CtrlHeld() const override { return m_ctrl; }
+    bool IsMultiLine() const override;
+    void MoveHorizontally(bool right) override;
+    void MoveToStart() override { MoveCaret(0); }
+    void MoveToEnd() override { MoveCaret(m_state.text.size()); }
+    void DeleteForward() override;
+    void Backspace() override;
+    void CopySelection() override;
+    void CutSelection() override;
+    void PasteClipboard() override;
+    void UndoLast() override;
+    void InsertCharacters(const std::u32string& text) override { ReplaceSelection(text); }
 
 private:
     struct State {
@@ -48,15 +61,8 @@ private:
     std::size_t SelEnd() const;
     bool HasSelection() const { return m_state.anchor != m_state.caret; }
     void MoveCaret(std::size_t to);
-    void MoveHorizontally(bool right);
     void Replace(std::size_t start, std::size_t end, const std::u32string& with);
     void ReplaceSelection(const std::u32string& with);
-    void DeleteForward();
-    void Backspace();
-    void Copy() const;
-    void Cut();
-    void Paste();
-    void Undo();
 
     int m_id;
     std::uint32_t m_style;

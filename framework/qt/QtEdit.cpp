@@ -194,60 +194,18 @@ void QtEdit::MoveHorizontally(bool right) {
     }
 }
 
-void QtEdit::DefaultKeyDown(unsigned vk, unsigned, unsigned) {
-    switch (vk) {
-    case VK_LEFT:
-        return MoveHorizontally(false);
-    case VK_RIGHT:
-        return MoveHorizontally(true);
-    case VK_HOME:
-        return home(Shift());
-    case VK_END:
-        return end(Shift());
-    case VK_DELETE:
-        return Shift() ? CutSelection() : DeleteForward();
-    case VK_INSERT:
-        if (Shift()) {
-            PasteClipboard();
-        } else if (Ctrl() && hasSelectedText()) {
-            copy();
-        }
-        return;
-    default:
-        return;
+bool QtEdit::IsMultiLine() const {
+    return (m_style & ES_MULTILINE) != 0;
+}
+
+void QtEdit::CopySelection() {
+    if (hasSelectedText()) {
+        copy();
     }
 }
 
-void QtEdit::DefaultChar(unsigned ch, unsigned, unsigned) {
-    switch (ch) {
-    case CH_BACKSPACE:
-        return Backspace();
-    case CH_CTRL_C:
-        if (hasSelectedText()) {
-            copy();
-        }
-        return;
-    case CH_CTRL_X:
-        return CutSelection();
-    case CH_CTRL_V:
-        return PasteClipboard();
-    case CH_CTRL_Z:
-        return UndoLast();
-    case CH_RETURN:
-    case CH_LINEFEED:
-        if ((m_style & ES_MULTILINE) != 0) {
-            InsertText(QStringLiteral("\r\n"));
-        }
-        return;
-    default:
-        break;
-    }
-    const bool control = ch < 0x20 || ch == CH_DELETE;
-    const bool scalar = ch <= 0x10FFFF && !(ch >= 0xD800 && ch <= 0xDFFF);
-    if (!control && scalar) {
-        const auto codePoint = static_cast<char32_t>(ch);
-        InsertText(QString::fromUcs4(&codePoint, 1));
-    }
+void QtEdit::InsertCharacters(const std::u32string& text) {
+    InsertText(QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void QtEdit::AfterHandler() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ControlPeer.h"
+#include "framework/StandardEdit.h"
 
 #include <QLineEdit>
 
@@ -16,7 +16,7 @@ class CEdit;
 // the native edit control does: one level of undo that a second undo
 // redoes, a line break for Enter in a multi-line control, and a paste that
 // does nothing while the clipboard is empty.
-class QtEdit : public QLineEdit, public EditPeer {
+class QtEdit : public QLineEdit, public StandardEdit {
 public:
     QtEdit(int id, std::uint32_t style, QWidget* parent);
 
@@ -28,8 +28,6 @@ public:
     void GetSel(std::uint32_t& start, std::uint32_t& end) const override;
     void SetSel(int start, int end) override;
     void ScrollCaret() override {}
-    void DefaultKeyDown(unsigned vk, unsigned repCnt, unsigned flags) override;
-    void DefaultChar(unsigned ch, unsigned repCnt, unsigned flags) override;
 
     void Bind(CEdit* edit) { m_bound = edit; }
     // Called after each message handler the control ran for a key, so that
@@ -47,6 +45,20 @@ public:
     static std::uint32_t ToCodePoints(const QString& text, int utf16);
 
 protected:
+    bool ShiftHeld() const override { return Shift(); }
+    bool CtrlHeld() const override { return Ctrl(); }
+    bool IsMultiLine() const override;
+    void MoveHorizontally(bool right) override;
+    void MoveToStart() override { home(Shift()); }
+    void MoveToEnd() override { end(Shift()); }
+    void DeleteForward() override;
+    void Backspace() override;
+    void CopySelection() override;
+    void CutSelection() override;
+    void PasteClipboard() override;
+    void UndoLast() override;
+    void InsertCharacters(const std::u32string& text) override;
+
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -63,15 +75,9 @@ private:
     int Anchor() const;
     bool Shift() const { return m_modifiers.testFlag(Qt::ShiftModifier); }
     bool Ctrl() const { return m_modifiers.testFlag(Qt::ControlModifier); }
-    void MoveHorizontally(bool right);
     // Runs one edit and keeps the state before it as the undo record.
     void Edit(const std::function<void()>& edit);
     void InsertText(const QString& text);
-    void DeleteForward();
-    void Backspace();
-    void CutSelection();
-    void PasteClipboard();
-    void UndoLast();
     void KeyDown(unsigned vk, unsigned repCnt);
     void Char(char32_t ch, unsigned repCnt);
     void AfterHandler();
