@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE ?= cmake
 CTEST ?= ctest
 
-.PHONY: run test bench fuzz bootstrap build build-asan clean package
+.PHONY: run test bench fuzz bootstrap build build-asan clean package windows
 
 run: bootstrap build
 	@scripts/run-zeitel build/default
@@ -15,6 +15,9 @@ test: bootstrap
 	$(CMAKE) --preset asan
 	$(CMAKE) --build --preset asan -j $(JOBS)
 	$(CTEST) --preset asan -j $(JOBS)
+	$(CMAKE) --preset windows
+	$(CMAKE) --build --preset windows -j $(JOBS)
+	$(CTEST) --preset windows -j $(JOBS)
 	$(CMAKE) --preset fuzz
 	$(CMAKE) --build --preset fuzz -j $(JOBS)
 	@scripts/run-fuzz build/fuzz --bounded
@@ -35,6 +38,12 @@ fuzz: bootstrap
 # A Debian package of the installed layout: build/default/zeitel_*.deb
 package: bootstrap build
 	$(CMAKE) --build --preset default --target package
+
+# The Windows programs, cross-built: build/windows/zeitel.exe and
+# build/windows/zeitel-calc.exe.
+windows: bootstrap
+	$(CMAKE) --preset windows
+	$(CMAKE) --build --preset windows -j $(JOBS)
 
 bootstrap:
 	@scripts/bootstrap

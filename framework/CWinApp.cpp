@@ -57,7 +57,8 @@ int CWinApp::Run() {
 }
 
 HICON CWinApp::LoadIcon(int resourceId) const {
-    return resourceId == IDR_MAINFRAME ? HICON{resourceId} : HICON{};
+    const Platform* platform = GetPlatform();
+    return platform ? platform->LoadIcon(resourceId) : ResourceIcon(resourceId);
 }
 
 std::string CWinApp::LoadString(int resourceId) const {

@@ -77,6 +77,7 @@ char32_t ShiftedChar(unsigned vk, bool shift) {
 
 } // namespace
 
+#ifndef _WIN32
 unsigned MapVirtualKeyA(unsigned code, unsigned mapType) {
     if (mapType != MAPVK_VK_TO_CHAR)
         return 0;
@@ -84,8 +85,9 @@ unsigned MapVirtualKeyA(unsigned code, unsigned mapType) {
         return code;
     return ShiftedChar(code, false);
 }
+#endif
 
-KeyForChar VkKeyScan(char32_t ch) {
+KeyForChar KeyForCharacter(char32_t ch) {
     if (ch >= U'a' && ch <= U'z')
         return {true, static_cast<unsigned>(ch - U'a' + 'A'), false};
     if (ch >= U'A' && ch <= U'Z')

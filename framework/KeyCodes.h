@@ -9,6 +9,9 @@
 
 #include <cstdint>
 
+#ifdef _WIN32
+#include <winuser.rh>
+#else
 inline constexpr unsigned VK_CANCEL = 0x03;
 inline constexpr unsigned VK_BACK = 0x08;
 inline constexpr unsigned VK_TAB = 0x09;
@@ -56,6 +59,7 @@ inline constexpr unsigned VK_OEM_6 = 0xDD;      // ]}
 inline constexpr unsigned VK_OEM_7 = 0xDE;      // '"
 inline constexpr unsigned VK_OEM_102 = 0xE2;    // the extra key of 102-key keyboards
 inline constexpr unsigned VK_PROCESSKEY = 0xE5; // a key taken by the input method
+#endif
 
 // Character codes the logic and the edit controls act on.
 inline constexpr unsigned CH_CTRL_C = 0x03;
@@ -68,6 +72,13 @@ inline constexpr unsigned CH_CTRL_Z = 0x1A;
 inline constexpr unsigned CH_ESCAPE = 0x1B;
 inline constexpr unsigned CH_DELETE = 0x7F;
 
+#ifdef _WIN32
+// On Windows the system answers, for the keyboard layout in use.
+#ifndef MAPVK_VK_TO_CHAR
+#define MAPVK_VK_TO_CHAR (2)
+#endif
+extern "C" __declspec(dllimport) unsigned __stdcall MapVirtualKeyA(unsigned code, unsigned mapType);
+#else
 inline constexpr unsigned MAPVK_VK_TO_CHAR = 2;
 
 // Map type 2 (the others answer 0): the character the key gives without
@@ -76,8 +87,9 @@ inline constexpr unsigned MAPVK_VK_TO_CHAR = 2;
 // the numeric pad's digits and operators; 0 for keys without a character
 // (arrows, Home, End, Insert, Delete, function keys, Shift, Ctrl, ...).
 unsigned MapVirtualKeyA(unsigned code, unsigned mapType);
+#endif
 
-// How a character is typed on that layout: its virtual key and whether Shift
+// How a character is typed on the US layout: its virtual key and whether Shift
 // is held. found is false for characters the layout has no key for (those
 // come from an input method).
 struct KeyForChar {
@@ -85,7 +97,7 @@ struct KeyForChar {
     unsigned vk = 0;
     bool shift = false;
 };
-KeyForChar VkKeyScan(char32_t ch);
+KeyForChar KeyForCharacter(char32_t ch);
 
 // The character a key gives with the modifiers held, 0 for none: Shift picks
 // the shifted character; Ctrl with a letter gives 1..26, Ctrl+Enter 10,

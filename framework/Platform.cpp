@@ -1,5 +1,7 @@
 #include "framework/Platform.h"
 
+#include "resources/ResourceIds.h"
+
 namespace {
 Platform* g_platform = nullptr;
 }
@@ -10,4 +12,18 @@ void SetPlatform(Platform* platform) {
 
 Platform* GetPlatform() {
     return g_platform;
+}
+
+HICON Platform::LoadIcon(int resourceId) const {
+    return ResourceIcon(resourceId);
+}
+
+HICON ResourceIcon(int resourceId) {
+#ifdef _WIN32
+    // An icon handle is the system's; only a backend on USER32 has one.
+    (void)resourceId;
+    return nullptr;
+#else
+    return resourceId == IDR_MAINFRAME ? HICON{resourceId} : HICON{};
+#endif
 }

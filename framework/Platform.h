@@ -13,7 +13,10 @@
 //   started;
 // - MessageBox: a modal box with no owner window (the framework's own
 //   messages);
-// - ModulePath: the program file's full path.
+// - ModulePath: the program file's full path;
+// - LoadIcon: the icon resource for a window, or no icon; the base knows
+//   the application icon by its id only, which is all that backends without
+//   native icons need.
 
 #include "framework/WinDefs.h"
 
@@ -34,7 +37,12 @@ public:
     virtual int WinHelp(const std::string& helpFile, unsigned command, std::uintptr_t data) = 0;
     virtual int MessageBox(const std::string& text, const std::string& caption, unsigned type) = 0;
     virtual std::string ModulePath() const = 0;
+    virtual HICON LoadIcon(int resourceId) const;
 };
+
+// The icon a backend without native icons stands for by its id (the base's
+// LoadIcon); also what windows made before the platform is set get.
+HICON ResourceIcon(int resourceId);
 
 // The process's platform; nullptr until set.
 void SetPlatform(Platform* platform);

@@ -11,6 +11,11 @@
 #include <string_view>
 #include <vector>
 
+// The native style numbers. On Windows they come from the SDK's resource
+// compiler header, which defines numbers only; elsewhere from here.
+#ifdef _WIN32
+#include <winuser.rh>
+#else
 // Window styles.
 inline constexpr std::uint32_t WS_POPUP = 0x80000000u;
 inline constexpr std::uint32_t WS_CHILD = 0x40000000u;
@@ -51,6 +56,7 @@ inline constexpr std::uint32_t SS_RIGHT = 0x0002u;
 inline constexpr std::uint32_t SS_ICON = 0x0003u;
 inline constexpr std::uint32_t SS_TYPEMASK = 0x001Fu;
 inline constexpr std::uint32_t SS_NOPREFIX = 0x0080u;
+#endif
 
 // The id of controls that are never addressed (labels, frames).
 inline constexpr int IDC_STATIC = -1;

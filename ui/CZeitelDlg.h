@@ -73,7 +73,7 @@ private:
     CEdit m_operatorEdit;
     CButton m_signButton;
     CCalcInputEdit m_inputEdit;
-    HICON m_hIcon;
+    HICON m_hIcon{};
     std::int32_t m_negative;
     std::int32_t m_operatorPending;
 };

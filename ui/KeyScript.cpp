@@ -49,7 +49,7 @@ bool StartsWith(const std::string& text, const char* prefix) {
 }
 
 KeyStroke TypedChar(char32_t ch) {
-    const KeyForChar key = VkKeyScan(ch);
+    const KeyForChar key = KeyForCharacter(ch);
     KeyStroke stroke;
     // A character the keyboard has no key for comes from the input method,
     // which announces it with a key-down of its own.
@@ -79,7 +79,7 @@ std::optional<KeyStroke> NamedStroke(std::string name) {
     if (!vk && single.size() == 1) {
         // A letter names its key; Shift only when written.
         const char32_t c = single[0];
-        const KeyForChar key = VkKeyScan(c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c);
+        const KeyForChar key = KeyForCharacter(c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c);
         if (!key.found)
             return std::nullopt;
         vk = key.vk;

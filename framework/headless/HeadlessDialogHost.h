@@ -96,6 +96,6 @@ private:
     };
     std::deque<Posted> m_posted;
     std::vector<MenuItem> m_systemMenu;
-    HICON m_bigIcon;
-    HICON m_smallIcon;
+    HICON m_bigIcon{};
+    HICON m_smallIcon{};
 };

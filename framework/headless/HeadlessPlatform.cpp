@@ -4,12 +4,6 @@
 
 namespace {
 
-constexpr int IDABORT = 3;
-constexpr int IDRETRY = 4;
-constexpr int IDIGNORE = 5;
-constexpr int IDYES = 6;
-constexpr int IDNO = 7;
-
 // The buttons of each message box type, the first one first.
 std::vector<int> Buttons(unsigned type) {
     switch (type & MB_TYPEMASK) {

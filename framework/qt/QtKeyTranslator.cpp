@@ -143,7 +143,7 @@ unsigned QtKeyTranslator::VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers)
     // Qt names a punctuation key by the character it typed, shifted or not;
     // the layout says which key that was.
     if (qtKey > 0x20 && qtKey < 0x7F) {
-        const KeyForChar key = VkKeyScan(static_cast<char32_t>(qtKey));
+        const KeyForChar key = KeyForCharacter(static_cast<char32_t>(qtKey));
         return key.found ? key.vk : 0;
     }
     return 0;

@@ -90,6 +90,10 @@ TEST(Parse, FieldsBeyondTheDoubleRange) {
 // A locale whose decimal mark is ',': the system's, or one compiled for
 // this test from the i18n sources (Debian's locales package).
 bool UseDecimalCommaLocale() {
+#ifdef _WIN32
+    // The Windows C runtime knows the locales by name.
+    return std::setlocale(LC_NUMERIC, "German_Germany.1252") != nullptr;
+#else
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
         return true;
     }
@@ -101,6 +105,7 @@ bool UseDecimalCommaLocale() {
     }
     setenv("LOCPATH", dir.c_str(), 1);
     return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+#endif
 }
 
 TEST(Parse, IndependentOfTheDecimalCommaLocale) {
