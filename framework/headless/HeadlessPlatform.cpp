@@ -2,28 +2,6 @@
 
 #include "framework/headless/HeadlessDialogHost.h"
 
-namespace {
-
-// The buttons of each message box type, the first one first.
-std::vector<int> Buttons(unsigned type) {
-    switch (type & MB_TYPEMASK) {
-    case 1:
-        return {IDOK, IDCANCEL};
-    case 2:
-        return {IDABORT, IDRETRY, IDIGNORE};
-    case 3:
-        return {IDYES, IDNO, IDCANCEL};
-    case 4:
-        return {IDYES, IDNO};
-    case 5:
-        return {IDRETRY, IDCANCEL};
-    default:
-        return {IDOK};
-    }
-}
-
-} // namespace
-
 HeadlessPlatform::HeadlessPlatform(std::string modulePath) : m_modulePath(std::move(modulePath)) {}
 
 std::unique_ptr<DialogHost>
@@ -47,15 +25,7 @@ void HeadlessPlatform::RunModalHook(CDialog& dialog, DialogDriver& driver) {
 }
 
 int HeadlessPlatform::Answer(const std::string& text, const std::string& caption, unsigned type) {
-    const std::vector<int> buttons = Buttons(type);
-    int answer = buttons.front();
-    if (!m_answers.empty()) {
-        const int wanted = m_answers.front();
-        m_answers.pop_front();
-        for (int button : buttons)
-            if (button == wanted)
-                answer = wanted;
-    }
+    const int answer = m_answers.Take(type);
     m_boxes.push_back({text, caption, type, answer});
     return answer;
 }

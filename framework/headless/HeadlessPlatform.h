@@ -3,13 +3,15 @@
 // The in-memory backend: dialogs without a display, driven by scripts and
 // tests through DialogDriver. A modal run plays the modal hook (a script, a
 // test's steps) into the dialog; a dialog still open when the hook returns
-// ends with result 0. Message boxes take the next queued answer, else OK;
+// ends with result 0. Message boxes take the queued answers by the rule of
+// MessageBoxAnswers;
 // help calls are recorded and answered with a settable result.
 
+#include "framework/MessageBoxAnswers.h"
 #include "framework/Platform.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,9 +32,10 @@ public:
     void SetModalHook(ModalHook hook) { m_modalHook = std::move(hook); }
     void RunModalHook(CDialog& dialog, DialogDriver& driver);
 
-    // The answer of the next message box; one that the box has no button for
-    // reads as its first button, as Escape on an OK box gives OK.
-    void QueueAnswer(int answer) { m_answers.push_back(answer); }
+    // An answer for the next message box that has its button (see
+    // MessageBoxAnswers); the others get their first button.
+    void QueueAnswer(int answer) { m_answers.Queue(answer); }
+    std::size_t PendingAnswers() const { return m_answers.Pending(); }
     int Answer(const std::string& text, const std::string& caption, unsigned type);
 
     struct MessageBoxRecord {
@@ -54,7 +57,7 @@ public:
 private:
     std::string m_modulePath;
     ModalHook m_modalHook;
-    std::deque<int> m_answers;
+    MessageBoxAnswers m_answers;
     std::vector<MessageBoxRecord> m_boxes;
     std::vector<HelpCall> m_helpCalls;
     int m_helpResult = 1;
