@@ -2,12 +2,12 @@
 // scripts and terminals. Keys come from the arguments or, line by line, from
 // standard input; what the window shows goes to standard output.
 #include "app/zeitel-calc/CalcSession.h"
+#include "app/zeitel-calc/Process.h"
 #include "framework/headless/HeadlessPlatform.h"
 #include "resources/Version.h"
 #include "ui/CZeitelApp.h"
 #include "ui/CZeitelDlg.h"
 
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -33,12 +33,6 @@ constexpr const char* kUsage =
     "\n"
     "Exit status: 0, or 2 for a bad option or key script.\n";
 
-std::string ProgramPath(const char* argv0) {
-    std::error_code ec;
-    const auto path = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string(argv0 ? argv0 : "zeitel-calc") : path.string();
-}
-
 int ScriptFault(const ScriptError& error, const std::string& where) {
     std::cerr << "zeitel-calc: " << error.message << " at offset " << error.offset << where << '\n';
     return 2;
@@ -48,6 +42,8 @@ int ScriptFault(const ScriptError& error, const std::string& where) {
 int PlayLines(CalcSession& session) {
     std::string line;
     for (std::size_t number = 1; std::getline(std::cin, line); ++number) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back(); // a CRLF line, as Windows tools write them
         std::vector<ScriptStep> steps;
         ScriptError error;
         if (!ParseKeyScript(line, steps, error))
@@ -68,6 +64,9 @@ int PlayLines(CalcSession& session) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Process process(argc, argv);
+    argc = process.ArgumentCount();
+    argv = process.Arguments();
     bool trace = false;
     bool options = true;
     std::string script;
@@ -98,7 +97,7 @@ int main(int argc, char** argv) {
     if (haveKeys && !ParseKeyScript(script, steps, error))
         return ScriptFault(error, "");
 
-    HeadlessPlatform platform(ProgramPath(argc > 0 ? argv[0] : nullptr));
+    HeadlessPlatform platform(process.ProgramPath());
     SetPlatform(&platform);
     CalcSession session(trace, std::cout, std::cerr);
     SetFrameworkObserver(&session);
