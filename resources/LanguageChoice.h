@@ -1,0 +1,32 @@
+#pragma once
+
+// How a program's main picks the language from what the desktop says: pure
+// functions, so that every rule can be fed and checked without touching the
+// process's own environment.
+
+#include "resources/Language.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+// The value of an environment variable, or nullptr when it is not set.
+using EnvironmentLookup = std::function<const char*(const char* name)>;
+
+// The POSIX desktop's choice. The message locale is the first of LC_ALL,
+// LC_MESSAGES and LANG that is set and not empty. LANGUAGE, when set and
+// not empty, comes first, read as gettext reads it: a colon-separated list
+// of languages in order of preference, the first one we have texts for
+// deciding. As in gettext, a message locale of C or POSIX (a request for
+// the program's own texts) silences LANGUAGE. English wherever the choice
+// names English; Japanese for everything else, an empty environment
+// included, since the program's own language is the best fallback.
+Language LanguageFromEnvironment(const EnvironmentLookup& lookup);
+
+// The Windows user's UI language (a LANGID): English when its primary
+// language is English, else Japanese.
+Language LanguageFromLangId(std::uint16_t langId);
+
+// A language by its code on the command line: "ja" or "en".
+std::optional<Language> LanguageFromCode(std::string_view code);
