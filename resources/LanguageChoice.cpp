@@ -9,11 +9,10 @@ std::string_view LanguagePart(std::string_view locale) {
     return locale.substr(0, locale.find_first_of("_.@"));
 }
 
-// The program's own texts, as the C locale asks for them. C.UTF-8 is C in
-// every respect but the character set.
+// The locale that asks for a program's own texts. gettext tells it by
+// name, so C.UTF-8 is not among them: LANGUAGE counts under it.
 bool IsCLocale(std::string_view locale) {
-    const std::string_view language = LanguagePart(locale);
-    return language == "C" || language == "POSIX";
+    return locale == "C" || locale == "POSIX";
 }
 
 // The language we have texts for that a locale or LANGUAGE entry names.

@@ -18,10 +18,12 @@ using EnvironmentLookup = std::function<const char*(const char* name)>;
 // LC_MESSAGES and LANG that is set and not empty. LANGUAGE, when set and
 // not empty, comes first, read as gettext reads it: a colon-separated list
 // of languages in order of preference, the first one we have texts for
-// deciding. As in gettext, a message locale of C or POSIX (a request for
-// the program's own texts) silences LANGUAGE. English wherever the choice
-// names English; Japanese for everything else, an empty environment
-// included, since the program's own language is the best fallback.
+// deciding; a C entry there stands for the program's own texts. As in
+// gettext, a message locale of exactly C or POSIX (a request for the
+// program's own texts, as scripts make it) silences LANGUAGE. English
+// wherever the choice names English; Japanese for everything else (C.UTF-8,
+// other languages, an empty environment), since the program's own
+// language is the best fallback.
 Language LanguageFromEnvironment(const EnvironmentLookup& lookup);
 
 // The Windows user's UI language (a LANGID): English when its primary
