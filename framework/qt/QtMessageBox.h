@@ -27,7 +27,7 @@ public:
         QString accessibleName;
         bool accessibleTextShown = false;
         QWidget* owner = nullptr;
-        // The buttons' captions, in the order the box shows them.
+        // The buttons' captions, OK first.
         QStringList buttonTexts;
         int answer = 0;
     };
