@@ -1,6 +1,7 @@
 // zeitel: the calculator on Windows, on the native Win32 backend.
 #include "framework/Platform.h"
 #include "framework/win32/Win32Platform.h"
+#include "resources/LanguageChoice.h"
 #include "ui/CZeitelApp.h"
 
 namespace {
@@ -12,6 +13,7 @@ CZeitelApp theApp;
 } // namespace
 
 int main() {
+    SetProgramLanguage(LanguageFromLangId(Win32Platform::UserUiLanguage()));
     Win32Platform platform;
     SetPlatform(&platform);
     const int code = theApp.Run();

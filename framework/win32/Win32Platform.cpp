@@ -63,6 +63,10 @@ std::string Win32Platform::ModulePath() const {
     return m_modulePath.empty() ? FromUtf16(NativeProcess::ModulePath()) : m_modulePath;
 }
 
+std::uint16_t Win32Platform::UserUiLanguage() {
+    return NativeProcess::UiLanguage();
+}
+
 void Win32Platform::SetModulePath(std::string path) {
     m_modulePath = std::move(path);
 }

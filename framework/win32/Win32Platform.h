@@ -7,6 +7,7 @@
 #include "framework/MessageBoxAnswers.h"
 #include "framework/Platform.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ public:
     // The image of an icon from LoadIcon at size pixels, drawn at that size
     // where the resource has it; nullptr for an icon not loaded here.
     HICON IconImage(HICON icon, int size) const;
+
+    // The Windows user's UI language (a LANGID), which decides the
+    // program's language.
+    static std::uint16_t UserUiLanguage();
 
     // The program path the help page and the application name come from;
     // the running program's unless set.

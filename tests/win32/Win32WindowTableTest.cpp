@@ -1,4 +1,5 @@
-// The window table of the headless suite, played on the native Win32
+// The window table of the headless suite (every case in Japanese and the
+// cases with texts in English too), played on the native Win32
 // dialog through its DialogDriver and the real message loop.
 #include "framework/Platform.h"
 #include "framework/win32/Win32Platform.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-class Win32WindowTable : public ::testing::TestWithParam<WindowCase> {
+class Win32WindowTable : public ::testing::TestWithParam<WindowCaseRun> {
 protected:
     void SetUp() override {
         m_platform.SetModulePath("C:\\Zeitel\\zeitel.exe");
@@ -23,8 +24,8 @@ TEST_P(Win32WindowTable, Plays) {
     RunWindowCase(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Win32, Win32WindowTable, ::testing::ValuesIn(WindowCases()),
-                         [](const ::testing::TestParamInfo<WindowCase>& param) {
+INSTANTIATE_TEST_SUITE_P(Win32, Win32WindowTable, ::testing::ValuesIn(WindowCaseRuns()),
+                         [](const ::testing::TestParamInfo<WindowCaseRun>& param) {
                              return WindowCaseName(param.param, param.index);
                          });
 

@@ -25,3 +25,7 @@ void NativeProcess::InitControls() {
     controls.dwICC = ICC_STANDARD_CLASSES;
     InitCommonControlsEx(&controls);
 }
+
+std::uint16_t NativeProcess::UiLanguage() {
+    return GetUserDefaultUILanguage();
+}
