@@ -94,13 +94,13 @@ std::wstring TextOf(HWND window) {
                              reinterpret_cast<PDWORD_PTR>(&length)))
         return L"";
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const HWND parent = GetParent(window);
-    const int id = GetDlgCtrlID(window);
-    if (parent && id)
-        text.resize(GetDlgItemTextW(parent, id, text.data(), static_cast<int>(text.size())));
-    else
-        text.resize(static_cast<std::size_t>(
-            GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    // Asked of the window itself: labels and frames share the id -1, so
+    // GetDlgItemTextW would give every one of them the first one's text.
+    LRESULT copied = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                             SMTO_ABORTIFHUNG, kTimeoutMs, reinterpret_cast<PDWORD_PTR>(&copied)))
+        copied = 0;
+    text.resize(static_cast<std::size_t>(copied));
     return text;
 }
 

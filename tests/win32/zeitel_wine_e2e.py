@@ -12,14 +12,15 @@ click on their buttons. Runs inside wine_session.py --display --host:
                        --artifacts DIR
 
 Each case starts a fresh program; screenshots of the key moments are saved
-as DIR/win-*.png. F1 reaches the desktop's browser through winebrowser,
-which calls xdg-open: a recording xdg-open on the PATH writes down what it
-was asked to open.
+as DIR/win-*.png. F1 reaches the desktop's opener that winebrowser would
+start, xdg-open, with the help page's anchor (winebrowser itself loses it):
+a recording xdg-open on the PATH writes down what it was asked to open.
 """
 
 import argparse
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -50,7 +51,22 @@ CHECKS = {1011: "Abs.", 1007: "Day", 1008: "Hour", 1009: "Min.", 1010: "Sec."}
 IDS = {name: cid for cid, name in list(TEXTS.items()) + list(CHECKS.items())}
 IDS["Toggle sign"] = 1012
 
-OPTIONS = argparse.Namespace(program=None, inspector=None, artifacts=None)
+OPTIONS = argparse.Namespace(program=None, inspector=None, artifacts=None, locales=None)
+
+# zeitel.exe speaks the Windows user's UI language, which Wine takes from the
+# message locale: these cases are a Japanese user's, so the program runs in
+# ja_JP.UTF-8, compiled for the run (Debian's locales) where the system has
+# no such locale.
+JAPANESE_LOCALE = "ja_JP.UTF-8"
+
+
+def japanese_environment(env):
+    if OPTIONS.locales is None:
+        OPTIONS.locales = tempfile.mkdtemp(prefix="zeitel-wine-locales-")
+        subprocess.run(["localedef", "-i", "ja_JP", "-f", "UTF-8",
+                        os.path.join(OPTIONS.locales, JAPANESE_LOCALE)],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT, check=False)
+    return dict(env, LOCPATH=OPTIONS.locales, LC_ALL=JAPANESE_LOCALE)
 
 
 def wait_until(what, probe, timeout=WAIT):
@@ -121,7 +137,7 @@ class Zeitel:
         with open(opener, "w", encoding="utf-8") as script:
             script.write('#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s"\n' % self.opened)
         os.chmod(opener, 0o755)
-        env = dict(os.environ, PATH=workdir + os.pathsep + os.environ["PATH"])
+        env = japanese_environment(dict(os.environ, PATH=workdir + os.pathsep + os.environ["PATH"]))
         # A file, not a pipe: Wine's desktop process, started with the first
         # window, inherits the program's handles.
         self.log = open(os.path.join(workdir, "zeitel.log"), "w+", encoding="utf-8")
@@ -389,7 +405,11 @@ def main():
         if not os.path.isfile(path):
             print("zeitel_wine_e2e: no %s" % path, file=sys.stderr)
             return 1
-    result = unittest.main(argv=[sys.argv[0], "-v", *rest], exit=False).result
+    try:
+        result = unittest.main(argv=[sys.argv[0], "-v", *rest], exit=False).result
+    finally:
+        if OPTIONS.locales:
+            shutil.rmtree(OPTIONS.locales, ignore_errors=True)
     return 0 if result.wasSuccessful() else 1
 
 

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cwchar>
 
 namespace {
@@ -38,6 +39,21 @@ void PutBeneath(HWND frame) {
     SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+// Wine puts an item of its own at the end of every window menu, "About
+// Wine" after a separator, whose mnemonic is the one the About item of the
+// window logic takes (A). The window menu ends with Close, as on Windows.
+constexpr UINT kWineAboutCommand = SC_SCREENSAVE + 1;
+
+void DropForeignMenuItems(HWND dialog) {
+    HMENU menu = GetSystemMenu(dialog, FALSE);
+    if (!menu || !DeleteMenu(menu, kWineAboutCommand, MF_BYCOMMAND))
+        return;
+    const int last = GetMenuItemCount(menu) - 1;
+    if (last >= 0 &&
+        (GetMenuState(menu, static_cast<UINT>(last), MF_BYPOSITION) & MF_SEPARATOR) != 0)
+        DeleteMenu(menu, static_cast<UINT>(last), MF_BYPOSITION);
+}
+
 void SetUpControls(HWND dialog) {
     std::vector<HWND> frames;
     for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -53,6 +69,29 @@ void SetUpControls(HWND dialog) {
     }
     for (HWND frame : frames)
         PutBeneath(frame);
+}
+
+// A dialog comes up centred on its owner, or on the work area of its
+// monitor when it has none, and wholly inside that work area, as the native
+// framework places dialogs whose template gives no position of their own.
+void Centre(HWND dialog) {
+    RECT window = {};
+    GetWindowRect(dialog, &window);
+    HWND owner = GetWindow(dialog, GW_OWNER);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(owner ? owner : dialog, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT work = monitor.rcWork;
+    RECT around = work;
+    if (owner && IsWindowVisible(owner))
+        GetWindowRect(owner, &around);
+    const LONG width = window.right - window.left;
+    const LONG height = window.bottom - window.top;
+    LONG x = around.left + (around.right - around.left - width) / 2;
+    LONG y = around.top + (around.bottom - around.top - height) / 2;
+    x = std::max(work.left, std::min(x, work.right - width));
+    y = std::max(work.top, std::min(y, work.bottom - height));
+    SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace
@@ -143,7 +182,11 @@ INT_PTR CALLBACK NativeDialog::Procedure(HWND window, UINT message, WPARAM wPara
 
 bool NativeDialog::Init() {
     SetUpControls(m_window);
-    return m_events && m_events->OnInit(m_window);
+    DropForeignMenuItems(m_window);
+    const bool defaultFocus = m_events && m_events->OnInit(m_window);
+    if (m_window)
+        Centre(m_window);
+    return defaultFocus;
 }
 
 void NativeDialog::DeliverPosted() {
