@@ -1,5 +1,6 @@
 #include "framework/qt/ControlNames.h"
 
+#include "framework/AccessibleNames.h"
 #include "framework/WinDefs.h"
 #include "resources/ResourceIds.h"
 
@@ -10,23 +11,22 @@ namespace {
 struct Name {
     int id;
     const char* objectName;
-    const char* accessibleName;
 };
 
 constexpr std::array<Name, 13> kNames{{
-    {IDOK, "IDOK", ""},
-    {IDCANCEL, "IDCANCEL", ""},
-    {IDC_OPERATOR, "IDC_OPERATOR", "Operator"},
-    {IDC_SIGN, "IDC_SIGN", "Sign"},
-    {IDC_RESULT, "IDC_RESULT", "Result"},
-    {IDC_INPUT, "IDC_INPUT", "Input"},
-    {IDC_DAY, "IDC_DAY", ""},
-    {IDC_HOUR, "IDC_HOUR", ""},
-    {IDC_MIN, "IDC_MIN", ""},
-    {IDC_SEC, "IDC_SEC", ""},
-    {IDC_ABS, "IDC_ABS", ""},
-    {IDC_SIGN_BUTTON, "IDC_SIGN_BUTTON", "Toggle sign"},
-    {IDC_MEMORY, "IDC_MEMORY", "Memory"},
+    {IDOK, "IDOK"},
+    {IDCANCEL, "IDCANCEL"},
+    {IDC_OPERATOR, "IDC_OPERATOR"},
+    {IDC_SIGN, "IDC_SIGN"},
+    {IDC_RESULT, "IDC_RESULT"},
+    {IDC_INPUT, "IDC_INPUT"},
+    {IDC_DAY, "IDC_DAY"},
+    {IDC_HOUR, "IDC_HOUR"},
+    {IDC_MIN, "IDC_MIN"},
+    {IDC_SEC, "IDC_SEC"},
+    {IDC_ABS, "IDC_ABS"},
+    {IDC_SIGN_BUTTON, "IDC_SIGN_BUTTON"},
+    {IDC_MEMORY, "IDC_MEMORY"},
 }};
 
 const Name* Find(int id) {
@@ -49,8 +49,8 @@ QString ControlNames::ObjectName(int id) {
 }
 
 QString ControlNames::AccessibleName(int id) {
-    const Name* name = Find(id);
-    return name ? QString::fromLatin1(name->accessibleName) : QString();
+    const char* name = ::AccessibleName(id);
+    return name ? QString::fromLatin1(name) : QString();
 }
 
 QString ControlNames::WithoutMnemonic(const QString& text) {

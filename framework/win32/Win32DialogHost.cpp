@@ -1,5 +1,6 @@
 #include "framework/win32/Win32DialogHost.h"
 
+#include "framework/AccessibleNames.h"
 #include "framework/CDialog.h"
 #include "framework/CEdit.h"
 #include "framework/win32/DialogTemplateBlob.h"
@@ -9,6 +10,7 @@
 #include "framework/win32/Win32EditPeer.h"
 #include "framework/win32/Win32Platform.h"
 #include "framework/win32/Win32StaticPeer.h"
+#include "framework/win32/native/NativeAccessibility.h"
 #include "framework/win32/native/NativeFonts.h"
 #include "framework/win32/native/NativeIcons.h"
 #include "framework/win32/native/NativeInputEdit.h"
@@ -172,6 +174,9 @@ void Win32DialogHost::MakePeers() {
             control.window = m_native.Control(t.id);
             if (control.window)
                 control.peer = MakePeer(t, control.window);
+            // The controls whose text does not say what they are.
+            if (const char* name = AccessibleName(t.id); name && control.window)
+                NativeAccessibility::Name(control.window, ToUtf16(name));
         }
         m_controls.push_back(std::move(control));
     }

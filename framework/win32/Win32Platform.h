@@ -6,6 +6,7 @@
 
 #include "framework/MessageBoxAnswers.h"
 #include "framework/Platform.h"
+#include "framework/win32/native/NativeAccessibility.h"
 
 #include <cstdint>
 #include <functional>
@@ -62,6 +63,8 @@ private:
     };
     HICON Loaded(int resourceId, int size) const;
 
+    // COM for the accessible names, on the dialogs' thread.
+    ScopedCom m_com;
     std::string m_modulePath;
     ModalHook m_modalHook;
     MessageBoxAnswers m_answers;

@@ -9,6 +9,7 @@
 #include "framework/win32/Utf16.h"
 #include "framework/win32/Win32DialogHost.h"
 #include "framework/win32/Win32Platform.h"
+#include "framework/win32/native/NativeAccessibility.h"
 #include "resources/AboutTexts.h"
 #include "resources/Resources.h"
 #include "resources/Texts.h"
@@ -93,6 +94,9 @@ protected:
             PlayStep(step, *Dlg().Driver());
     }
     CZeitelDlg& Dlg() { return *m_window; }
+    HWND Control(int id) const {
+        return dynamic_cast<const Win32DialogHost*>(m_window->Host())->ControlWindow(id);
+    }
     HWND Window() const { return WindowOf(*m_window); }
 
     Win32Platform m_platform;
@@ -193,6 +197,18 @@ TEST_F(Win32Dialogs, MainWindowIsTemplate102AsCreated) {
 
 TEST_F(Win32Dialogs, MainWindowDrawsItsJapaneseInAMonospacedFace) {
     ExpectJapaneseFace(Window(), true);
+}
+
+TEST_F(Win32Dialogs, ControlsWithoutTellingTextsHaveAccessibleNames) {
+    const std::pair<int, const wchar_t*> names[] = {
+        {IDC_INPUT, L"Input"},       {IDC_RESULT, L"Result"}, {IDC_SIGN_BUTTON, L"Toggle sign"},
+        {IDC_OPERATOR, L"Operator"}, {IDC_MEMORY, L"Memory"}, {IDC_SIGN, L"Sign"},
+    };
+    // Wine's oleacc keeps no such names (its AccPropServices are stubs).
+    if (!NativeAccessibility::Name(Control(IDC_INPUT), L"Input"))
+        GTEST_SKIP() << "this system keeps no accessible names of a window's own";
+    for (const auto& [id, name] : names)
+        EXPECT_EQ(NativeAccessibility::ReadName(Control(id)), name) << id;
 }
 
 TEST_F(Win32Dialogs, SystemMenuEndsWithTheAboutItem) {
