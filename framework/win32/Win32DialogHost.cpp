@@ -153,6 +153,7 @@ bool Win32DialogHost::IsAppendedCommand(unsigned command) const {
 }
 
 void Win32DialogHost::SetIcon(HICON icon, bool big) {
+    (big ? m_bigIcon : m_smallIcon) = icon;
     // Each size from its own image of the same resource.
     HICON image = m_platform.IconImage(icon, NativeIcons::SizeFor(Window(), big));
     m_native.SetIcon(image ? image : icon, big);
@@ -232,6 +233,13 @@ void Win32DialogHost::OnEditChar(HWND edit, char32_t ch, unsigned repCnt, unsign
         bound->OnChar(static_cast<unsigned>(ch), repCnt, flags);
     else
         EditDefaultChar(edit, ch, repCnt, flags);
+}
+
+void Win32DialogHost::OnDpiChanged() {
+    if (m_bigIcon)
+        SetIcon(m_bigIcon, true);
+    if (m_smallIcon)
+        SetIcon(m_smallIcon, false);
 }
 
 void Win32DialogHost::OnModalStart() {

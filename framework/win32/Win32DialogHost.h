@@ -64,6 +64,7 @@ private:
     void OnEditKeyDown(HWND edit, unsigned vk, unsigned repCnt, unsigned flags) override;
     void OnEditChar(HWND edit, char32_t ch, unsigned repCnt, unsigned flags) override;
     void OnModalStart() override;
+    void OnDpiChanged() override;
 
     bool EnsureCreated();
     void MakePeers();
@@ -80,6 +81,9 @@ private:
     std::unique_ptr<Win32DialogDriver> m_driver;
     std::vector<Control> m_controls;
     std::vector<unsigned> m_appendedCommands;
+    // The icons the logic set, drawn again at a new DPI's sizes.
+    HICON m_bigIcon = nullptr;
+    HICON m_smallIcon = nullptr;
     bool m_created = false;
     bool m_modal = false;
     bool m_ended = false;

@@ -214,6 +214,10 @@ INT_PTR NativeDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return FALSE;
         SetWindowLongPtrW(m_window, DWLP_MSGRESULT, 0);
         return TRUE;
+    case WM_DPICHANGED:
+        if (m_events)
+            m_events->OnDpiChanged();
+        return FALSE;
     case WM_QUERYDRAGICON:
         return reinterpret_cast<INT_PTR>(m_bigIcon);
     case kPostedToken:

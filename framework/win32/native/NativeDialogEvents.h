@@ -29,4 +29,7 @@ public:
     virtual void OnEditChar(HWND edit, char32_t ch, unsigned repCnt, unsigned flags) = 0;
     // Steps a scripted run plays once the dialog runs modally.
     virtual void OnModalStart() = 0;
+    // The window moved to a monitor of another DPI; the dialog manager
+    // scales the dialog and its font itself.
+    virtual void OnDpiChanged() = 0;
 };
