@@ -34,19 +34,28 @@ public:
 // An edit control. The selection is an anchor and a caret; GetSel answers
 // them in order (start <= end).
 //
-// Standard processing, as the input line relies on it:
-// - DefaultKeyDown: Left, Right, Home, End move the caret (with Shift they
-//   extend the selection from the anchor; without Shift, Left and Right on a
-//   selection collapse it to its start or end); Delete deletes the selection
-//   or the character after the caret; Shift+Delete cuts; Shift+Insert pastes;
-//   Ctrl+Insert copies; every other key changes nothing.
+// Standard processing, as the native control does it (StandardEdit holds the
+// rules; tests/win32 holds them to the native control key by key):
+// - DefaultKeyDown: Left and Right move the caret a character from where it
+//   is, Home and End to the start and end of its line, Up and Down a line
+//   (staying on a text of one line); with Shift the selection extends from
+//   the anchor, without it the selection collapses to the caret. Delete
+//   deletes the selection or the character after the caret (with Ctrl, the
+//   rest of the line); Shift+Delete cuts a selection, or without one deletes
+//   the character before the caret; Shift+Insert pastes; Ctrl+Insert copies;
+//   Ctrl+A selects everything; every other key changes nothing.
 // - DefaultChar: a printable character replaces the selection or is inserted
 //   at the caret; Backspace (8) deletes the selection or the character
 //   before the caret; Ctrl+C (3) copies, Ctrl+X (0x18) cuts, Ctrl+V (0x16)
-//   pastes the clipboard text, Ctrl+Z (0x1A) undoes the last edit (text and
-//   selection back as before it; a second Ctrl+Z redoes it); Enter (13)
-//   inserts a line break "\r\n" in a multi-line control; other control
-//   characters change nothing. A read-only control only copies and moves.
+//   pastes the clipboard text, Ctrl+Z (0x1A) undoes the last run of edits
+//   (typing on from where the last insertion ended, or Backspace or Delete
+//   again and again, is one run) and selects what it put back, and a second
+//   Ctrl+Z redoes; Enter (13) in a multi-line control that wants it, and
+//   Ctrl+Enter (10) in any multi-line control, insert a line break "\r\n";
+//   other control characters change nothing. An insertion that would leave
+//   more lines than a multi-line control without ES_AUTOVSCROLL shows is
+//   refused whole, so the one-line input line takes no line break. A
+//   read-only control only copies and moves.
 // - SetText empties the undo record.
 class EditPeer : public ControlPeer {
 public:

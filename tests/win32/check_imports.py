@@ -17,7 +17,7 @@ SYSTEM_DLLS = {
     "kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "comdlg32.dll",
     "shell32.dll", "shlwapi.dll", "advapi32.dll", "ole32.dll", "oleaut32.dll",
     "uxtheme.dll", "imm32.dll", "version.dll", "winmm.dll", "msimg32.dll",
-    "dwmapi.dll", "ws2_32.dll", "bcrypt.dll", "ntdll.dll",
+    "dwmapi.dll", "ws2_32.dll", "bcrypt.dll", "ntdll.dll", "oleacc.dll",
     # the C runtimes that come with Windows
     "msvcrt.dll", "ucrtbase.dll",
 }
