@@ -5,4 +5,4 @@
 
 #define ZEITEL_PRODUCT_NAME "Zeitel"
 #define ZEITEL_MAKER "The Zeitel developers"
-#define ZEITEL_LEGAL_NOTICE "Copyright (C) 2026 The Zeitel developers"
+#define ZEITEL_LEGAL_NOTICE "Copyright (c) 2026 The Zeitel developers"
