@@ -9,7 +9,8 @@
 //                 screen rectangle, process id
 //   find CAPTION  the visible dialog (class #32770) with that caption
 //                 (FindWindowW), or a handle of 0
-//   dialog HWND   the window's controls: id, class, text (GetDlgItemTextW),
+//   dialog HWND   the window's controls: id, class, text (GetDlgItemTextW,
+//                 or WM_GETTEXT where siblings share the id),
 //                 screen rectangle, style, the check of a button
 //                 (BM_GETCHECK) and the selection of an edit (EM_GETSEL);
 //                 the control that has the keyboard focus
@@ -87,19 +88,21 @@ std::wstring ClassOf(HWND window) {
 }
 
 // The text as the control itself gives it (WM_GETTEXT): for an edit, what
-// the user sees, not the caption it was made with.
+// the user sees, not the caption it was made with. GetDlgItemTextW, unless
+// siblings share the id (the -1 of static texts): it would find the first.
 std::wstring TextOf(HWND window) {
-    LRESULT length = 0;
-    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs,
-                             reinterpret_cast<PDWORD_PTR>(&length)))
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &length))
         return L"";
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    // Asked of the window itself: labels and frames share the id -1, so
-    // GetDlgItemTextW would give every one of them the first one's text.
-    LRESULT copied = 0;
-    if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
-                             SMTO_ABORTIFHUNG, kTimeoutMs, reinterpret_cast<PDWORD_PTR>(&copied)))
-        copied = 0;
+    const HWND parent = GetParent(window);
+    const int id = GetDlgCtrlID(window);
+    DWORD_PTR copied = 0;
+    if (parent && GetDlgItem(parent, id) == window)
+        copied = GetDlgItemTextW(parent, id, text.data(), static_cast<int>(text.size()));
+    else
+        SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                            SMTO_ABORTIFHUNG, kTimeoutMs, &copied);
     text.resize(static_cast<std::size_t>(copied));
     return text;
 }

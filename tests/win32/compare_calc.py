@@ -12,7 +12,8 @@ status. The cases: the README's examples, as arguments and as lines on
 standard input (with LF and with CRLF line ends), the program's options and
 errors, arguments that the Windows command line must quote, and every
 script of the window table (tests/ui/WindowCases.cpp, printed by
-window_case_scripts), each as an argument, with --trace, and as a line.
+window_case_scripts), each as an argument, with --trace (in Japanese and in
+English), and as a line.
 
 Exit status 77 (skipped) when the Linux programs are not built.
 """
@@ -91,6 +92,7 @@ def cases(window_scripts):
     for name, script in window_scripts:
         found.append(Case(name, [script]))
         found.append(Case(name + ", --trace", ["--trace", script]))
+        found.append(Case(name + ", --trace in English", ["--lang", "en", "--trace", script]))
         found.append(Case(name + ", as a line", [], (script + "\n").encode()))
         found.append(Case(name + ", as a CRLF line", [], (script + "\r\n").encode()))
     return found

@@ -121,6 +121,7 @@ class Inspector:
             except (OSError, subprocess.TimeoutExpired):
                 self.process.kill()
                 self.process.wait()
+        self.process.stdout.close()
 
 
 def centre(rect):
@@ -310,6 +311,10 @@ def ended(status):
 
 
 UNITS = {"Min.", "Sec."}  # what the window starts with
+# The About item, the last of the system menu: Up from the first item goes
+# round to it. Its mnemonic would not do under Wine, whose system menu has
+# an "About Wine" item with the same letter before it.
+ABOUT_ITEM = ("alt+space", "Up", "Return")
 ZERO = "0d  0h  0m  0s"
 
 CASES = {
@@ -361,13 +366,13 @@ CASES = {
     ],
     "the About box from the system menu": [
         type_("12"),
-        key("alt+space", "a"),
+        key(*ABOUT_ITEM),
         answer(ABOUT_CAPTION, VERSION_TEXT, IDOK, shot="about"),
         expect(Input="12", Result="0d  0h  0m  12s"),
     ],
     "F1's request": [
         key("F1"), help_opened(0x20000 + 102),
-        key("alt+space", "a"), key("F1"), help_opened(0x20000 + 100),
+        key(*ABOUT_ITEM), key("F1"), help_opened(0x20000 + 100),
         answer(ABOUT_CAPTION, VERSION_TEXT, IDOK),
     ],
 }
