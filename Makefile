@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE ?= cmake
 CTEST ?= ctest
 
-.PHONY: run test bench fuzz bootstrap build build-asan clean package windows
+.PHONY: run test bench fuzz bootstrap build build-asan clean package windows windows-package
 
 run: bootstrap build
 	@scripts/run-zeitel build/default
@@ -44,6 +44,11 @@ package: bootstrap build
 windows: bootstrap
 	$(CMAKE) --preset windows
 	$(CMAKE) --build --preset windows -j $(JOBS)
+
+# What Windows users download: build/windows/zeitel-VERSION-win64.zip and the
+# installer build/windows/zeitel-VERSION-win64-setup.exe.
+windows-package: windows
+	$(CMAKE) --build --preset windows --target windows_package
 
 bootstrap:
 	@scripts/bootstrap

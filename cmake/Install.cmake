@@ -3,6 +3,11 @@
 # the AppStream metadata and the icons in the hicolor theme.
 include(GNUInstallDirs)
 
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/InstallWindows.cmake)
+  return()
+endif()
+
 if(TARGET zeitel-calc)
   install(TARGETS zeitel-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
