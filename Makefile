@@ -22,9 +22,13 @@ test: bootstrap
 	$(CMAKE) --build --preset fuzz -j $(JOBS)
 	@scripts/run-fuzz build/fuzz --bounded
 
+# The Windows figures need the windows build (as `make windows` makes it)
+# beside the bench one; they are measured under Wine.
 bench: bootstrap
 	$(CMAKE) --preset bench
 	$(CMAKE) --build --preset bench -j $(JOBS)
+	$(CMAKE) --preset windows
+	$(CMAKE) --build --preset windows -j $(JOBS)
 	@scripts/run-bench build/bench
 
 # Every fuzz target for FUZZ_SECONDS; FUZZ_MERGE=1 keeps what adds coverage
