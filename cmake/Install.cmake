@@ -1,6 +1,7 @@
 # What `cmake --install` puts in place: the two programs, the help page where
 # the desktop program looks for it (share/zeitel/ beside bin/), the menu entry,
-# the AppStream metadata and the icons in the hicolor theme.
+# the AppStream metadata, the icons in the hicolor theme, and the README with
+# the licence in share/doc/zeitel/.
 include(GNUInstallDirs)
 
 if(WIN32)
@@ -10,6 +11,10 @@ endif()
 
 if(TARGET zeitel-calc)
   install(TARGETS zeitel-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+if(TARGET zeitel-calc OR TARGET zeitel)
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zeitel)
 endif()
 
 if(NOT TARGET zeitel)
@@ -27,7 +32,6 @@ install(FILES ${_zeitel_packaging}/zeitel.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${_zeitel_packaging}/io.github.zeitel.Zeitel.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zeitel)
 
 # The 16 and 32 pixel icons as drawn, pixel by pixel; 48 pixels from the
 # vector icon, which also goes in as it is.

@@ -2,12 +2,16 @@
 # Its library dependencies come from dpkg-shlibdeps on the programs; the
 # rest are what the desktop program needs at run time beyond libraries: Qt's
 # X platform plugin, a Japanese font for its texts, and xdg-open for help.
+<<<<<<< HEAD
 # A Windows build makes the ZIP and the installer instead.
 if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/PackageWindows.cmake)
   return()
 endif()
 
+=======
+# The licence ships as Debian's copyright file.
+>>>>>>> main
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zeitel)
 set(CPACK_PACKAGE_VENDOR "The Zeitel developers")
@@ -32,5 +36,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "qt6-qpa-plugins, fonts-noto-cjk | fonts-ipafont-gothic | fonts-vlgothic")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# The MIT licence as Debian's copyright file (DEP-5; Debian calls it Expat).
+set(CPACK_ZEITEL_UPSTREAM_NAME ${PROJECT_NAME})
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/debian-copyright.cmake)
 
 include(CPack)

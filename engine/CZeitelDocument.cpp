@@ -1,5 +1,7 @@
 #include "engine/CZeitelDocument.h"
 
+#include "resources/Texts.h"
+
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -9,9 +11,6 @@ namespace {
 constexpr std::uint32_t kSpace = 32;
 constexpr std::uint32_t kEnterKey = 13;
 constexpr unsigned kExclamationOk = 48;
-
-const char* const kErrorText = "浮動小数点演算エラーが発生しました。";
-const char* const kErrorCaption = "Zeitel - 浮動小数点演算エラー";
 
 // The one set of operator characters; every test of a pending, last or typed
 // operator goes through here.
@@ -189,7 +188,8 @@ int CZeitelDocument::ApplyAndShow() {
 }
 
 int CZeitelDocument::ReportNonFinite() {
-    m_pWindow->MessageBox(kErrorText, kErrorCaption, kExclamationOk);
+    m_pWindow->MessageBox(std::string(LoadText(TextId::ArithmeticError)),
+                          std::string(LoadText(TextId::ArithmeticErrorCaption)), kExclamationOk);
     // Only after the box is closed: the user sees the failed state until then.
     ClearAll();
     ShowCurrent(0);

@@ -3,13 +3,11 @@
 #include "framework/FrameworkObserver.h"
 #include "framework/Platform.h"
 #include "resources/Resources.h"
+#include "resources/Texts.h"
 
 namespace {
 
 CWinApp* g_app = nullptr;
-
-// The help system could not be started.
-constexpr const char* kHelpFailed = "ﾍﾙﾌﾟの起動に失敗しました。";
 
 std::string FileName(const std::string& path) {
     const auto slash = path.find_last_of("/\\");
@@ -77,7 +75,8 @@ void CWinApp::OnHelp(std::uint32_t topic) {
     if (!platform)
         return;
     const unsigned type = MB_OK | MB_ICONEXCLAMATION;
-    const int answer = platform->MessageBox(kHelpFailed, m_pszAppName, type);
+    const std::string text(LoadText(TextId::HelpFailed));
+    const int answer = platform->MessageBox(text, m_pszAppName, type);
     if (FrameworkObserver* observer = GetFrameworkObserver())
-        observer->OnMessageBox(kHelpFailed, m_pszAppName, type, answer);
+        observer->OnMessageBox(text, m_pszAppName, type, answer);
 }

@@ -37,7 +37,9 @@ public:
     virtual void SysCommand(unsigned id) = 0;
     // The clipboard text.
     virtual void SetClipboardText(const std::string& text) = 0;
-    // The answer of the next message box instead of IDOK.
+    // An answer for the next message box that has its button (IDOK,
+    // IDCANCEL, ...); boxes before it without that button get their first
+    // button, and the answer waits (framework/MessageBoxAnswers.h).
     virtual void AnswerNextMessageBox(int answer) = 0;
 
     virtual std::string ControlText(int id) const = 0;

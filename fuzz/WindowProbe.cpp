@@ -5,6 +5,7 @@
 #include "framework/Platform.h"
 #include "framework/Utf8.h"
 #include "resources/ResourceIds.h"
+#include "resources/Texts.h"
 #include "ui/CCalcInputEdit.h"
 
 #include <array>
@@ -83,8 +84,9 @@ void WindowProbe::OnPosted(CDialog&, unsigned message, WPARAM, LPARAM) {
 
 void WindowProbe::OnMessageBox(const std::string&, const std::string& caption, unsigned, int) {
     ++m_boxes;
-    static const std::array<std::string, 3> known = {"Zeitel - 浮動小数点演算エラー",
-                                                     "Zeitel - 終了の確認", "zeitel"};
+    static const std::array<std::string, 3> known = {
+        std::string(LoadText(TextId::ArithmeticErrorCaption)),
+        std::string(LoadText(TextId::ExitCaption)), "zeitel"};
     bool ok = false;
     for (const std::string& k : known)
         ok = ok || caption == k;

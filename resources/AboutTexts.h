@@ -1,14 +1,12 @@
 #pragma once
 
-// The texts of the About box, UTF-8.
+// The texts of the About box that are the same in every language, UTF-8.
+// Its caption, guidance lines and button are in resources/Texts.h.
 
 #include "resources/Version.h"
 
-inline constexpr const char* kAboutCaption = "Zeitel - バージョン情報";
 // Two blanks after the name.
 inline constexpr const char* kAboutVersionLine = "Zeitel  Version " ZEITEL_VERSION_TEXT;
 inline constexpr const char* kAboutMaker = "The Zeitel developers";
-inline constexpr const char* kAboutLegalNotice = "Copyright (C) 2026 The Zeitel developers";
-inline constexpr const char* kAboutGuidance = "使用許諾条件は付属のドキュメントをお読みください。\n"
-                                              "ヘルプは [F1] キーを押すと表示されます。";
-inline constexpr const char* kAboutButton = "確認";
+// The very notice of LICENSE, which the version block carries too.
+inline constexpr const char* kAboutLegalNotice = "Copyright (c) 2026 The Zeitel developers";

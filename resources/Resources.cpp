@@ -1,11 +1,14 @@
 #include "resources/Resources.h"
 
 #include "resources/AboutTexts.h"
+#include "resources/Texts.h"
 #include "resources/Version.h"
 
 namespace {
 
+// LANGIDs of the templates: Japanese, and English (United States).
 constexpr std::uint16_t kJapanese = 0x0411;
+constexpr std::uint16_t kEnglish = 0x0409;
 constexpr std::uint32_t kChild = WS_CHILD | WS_VISIBLE;
 
 // The main calculator window. The input line is multi-line and wants Return
@@ -50,11 +53,11 @@ DialogTemplate MainDialog() {
     return t;
 }
 
-DialogTemplate AboutDialog() {
+DialogTemplate AboutDialog(Language language) {
     DialogTemplate t;
     t.id = IDD_ABOUTBOX;
-    t.language = kJapanese;
-    t.caption = kAboutCaption;
+    t.language = language == Language::English ? kEnglish : kJapanese;
+    t.caption = LoadText(TextId::AboutCaption, language);
     t.fontName = "ＭＳ Ｐゴシック";
     t.fontPoints = 9;
     t.fontCharset = 1;
@@ -68,10 +71,10 @@ DialogTemplate AboutDialog() {
         {IDC_STATIC, ControlClass::Static, kAboutLegalNotice, kChild | SS_LEFT | WS_GROUP, 0, 40,
          25, 196, 8},
         {IDC_STATIC, ControlClass::Button, "", kChild | BS_GROUPBOX, 0, 7, 41, 229, 29},
-        {IDC_STATIC, ControlClass::Static, kAboutGuidance, kChild | SS_CENTER | WS_GROUP, 0, 10, 49,
-         220, 18},
-        {1, ControlClass::Button, kAboutButton, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,
-         0, 193, 74, 43, 14},
+        {IDC_STATIC, ControlClass::Static, LoadText(TextId::AboutGuidance, language),
+         kChild | SS_CENTER | WS_GROUP, 0, 10, 49, 220, 18},
+        {1, ControlClass::Button, LoadText(TextId::AboutButton, language),
+         kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, 193, 74, 43, 14},
     };
     return t;
 }
@@ -79,18 +82,28 @@ DialogTemplate AboutDialog() {
 } // namespace
 
 const DialogTemplate* FindDialogTemplate(int id) {
+    return FindDialogTemplate(id, ProgramLanguage());
+}
+
+const DialogTemplate* FindDialogTemplate(int id, Language language) {
+    // The main window's labels are the same in every language.
     static const DialogTemplate main = MainDialog();
-    static const DialogTemplate about = AboutDialog();
+    static const DialogTemplate aboutJapanese = AboutDialog(Language::Japanese);
+    static const DialogTemplate aboutEnglish = AboutDialog(Language::English);
     if (id == IDD_ZEITEL_DIALOG)
         return &main;
     if (id == IDD_ABOUTBOX)
-        return &about;
+        return language == Language::English ? &aboutEnglish : &aboutJapanese;
     return nullptr;
 }
 
 std::string LoadResourceString(int id) {
+    return LoadResourceString(id, ProgramLanguage());
+}
+
+std::string LoadResourceString(int id, Language language) {
     if (id == IDS_ABOUTBOX)
-        return "バージョン情報 (&A)...";
+        return std::string(LoadText(TextId::AboutMenuItem, language));
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "framework/CDataExchange.h"
 #include "framework/CWinApp.h"
 #include "resources/Resources.h"
+#include "resources/Texts.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CZeitelApp.h"
 
@@ -16,8 +17,6 @@ namespace {
 // The full-width minus of the two sign marks.
 constexpr const char* kMinusMark = "－";
 constexpr const char* kInitialResult = "0d  0h  0m  0s";
-constexpr const char* kExitQuestion = "Zeitel を終了しますか？";
-constexpr const char* kExitCaption = "Zeitel - 終了の確認";
 constexpr unsigned kExitType = MB_OKCANCEL | MB_ICONQUESTION;
 
 std::string Number(double value) {
@@ -259,7 +258,9 @@ LRESULT CZeitelDlg::OnCalcInput(WPARAM wParam, LPARAM) {
 }
 
 void CZeitelDlg::OnCancel() {
-    if (MessageBox(kExitQuestion, kExitCaption, kExitType) == IDOK)
+    const std::string question(LoadText(TextId::ExitQuestion));
+    const std::string caption(LoadText(TextId::ExitCaption));
+    if (MessageBox(question, caption, kExitType) == IDOK)
         CDialog::OnCancel();
 }
 

@@ -12,7 +12,8 @@
 //   {click:Abs|Day|Hour|Min|Sec|Sign}  a click on that control;
 //   {select:S,E}      characters S to E of the input line selected by mouse;
 //   {clip:TEXT}       TEXT on the clipboard;
-//   {answer:OK|Cancel} the answer of the next message box.
+//   {answer:OK|Cancel} the answer of the next message box that has that
+//                     button; boxes before it get their first button.
 // A modifier in a name is held for that key only; it is not pressed as a
 // key of its own ({Shift}{Shift+Left} is the full physical sequence).
 

@@ -2,20 +2,23 @@
 // scripts and terminals. Keys come from the arguments or, line by line, from
 // standard input; what the window shows goes to standard output.
 #include "app/zeitel-calc/CalcSession.h"
+#include "app/zeitel-calc/Process.h"
 #include "framework/headless/HeadlessPlatform.h"
+#include "resources/LanguageChoice.h"
 #include "resources/Version.h"
 #include "ui/CZeitelApp.h"
 #include "ui/CZeitelDlg.h"
 
-#include <filesystem>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: zeitel-calc [--trace] [KEYS...]\n"
+    "Usage: zeitel-calc [--trace] [--lang ja|en] [KEYS...]\n"
     "Plays KEYS (the arguments joined) into the Zeitel calculator and prints the\n"
     "input line and the result line, each with '-' in front while the sign shows.\n"
     "Without KEYS, reads standard input line by line: each line's keys, then Enter,\n"
@@ -25,29 +28,50 @@ constexpr const char* kUsage =
     "  {Enter} {Esc} {Tab} {BS} {Del} {Ins} {Left} {Right} {Up} {Down} {Home} {End}\n"
     "  {Space} {Shift} {Ctrl} {F1}, with Shift+ and Ctrl+ ({Shift+Left} {Ctrl+V})\n"
     "  {click:Abs|Day|Hour|Min|Sec|Sign}  {select:START,END}  {clip:TEXT}\n"
-    "  {answer:OK|Cancel} (the next question's answer; otherwise OK)   {{ is '{'\n"
+    "  {answer:OK|Cancel} (the answer of the next box with that button; boxes\n"
+    "  before it, and boxes with no answer waiting, get OK)   {{ is '{'\n"
     "\n"
-    "  --trace    one JSON object per key instead: the state of every control\n"
-    "  --help     this text\n"
-    "  --version  the version\n"
+    "  --trace       one JSON object per key instead: the state of every control\n"
+    "  --lang ja|en  the language of the messages; without it English where\n"
+    "                LANGUAGE, LC_ALL, LC_MESSAGES or LANG say English, else Japanese\n"
+    "  --help        this text\n"
+    "  --version     the version\n"
     "\n"
     "Exit status: 0, or 2 for a bad option or key script.\n";
-
-std::string ProgramPath(const char* argv0) {
-    std::error_code ec;
-    const auto path = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string(argv0 ? argv0 : "zeitel-calc") : path.string();
-}
 
 int ScriptFault(const ScriptError& error, const std::string& where) {
     std::cerr << "zeitel-calc: " << error.message << " at offset " << error.offset << where << '\n';
     return 2;
 }
 
+int BadUsage(const std::string& what) {
+    std::cerr << "zeitel-calc: " << what << "\n" << kUsage;
+    return 2;
+}
+
+// The language the desktop asks for, unless --lang has said.
+Language ChosenLanguage(const std::optional<Language>& option) {
+    if (option)
+        return *option;
+    return LanguageFromEnvironment([](const char* name) { return std::getenv(name); });
+}
+
+// An answer no box took would otherwise vanish without a word.
+void ReportUnusedAnswers(const HeadlessPlatform& platform) {
+    const std::size_t left = platform.PendingAnswers();
+    if (left == 1)
+        std::cerr << "zeitel-calc: 1 answer was not taken: no message box with its button came\n";
+    else if (left > 1)
+        std::cerr << "zeitel-calc: " << left
+                  << " answers were not taken: no message box with their buttons came\n";
+}
+
 // Plays standard input line by line; 2 at the first bad line.
 int PlayLines(CalcSession& session) {
     std::string line;
     for (std::size_t number = 1; std::getline(std::cin, line); ++number) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back(); // a CRLF line, as Windows tools write them
         std::vector<ScriptStep> steps;
         ScriptError error;
         if (!ParseKeyScript(line, steps, error))
@@ -68,10 +92,14 @@ int PlayLines(CalcSession& session) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Process process(argc, argv);
+    argc = process.ArgumentCount();
+    argv = process.Arguments();
     bool trace = false;
     bool options = true;
     std::string script;
     bool haveKeys = false;
+    std::optional<Language> language;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (options && arg == "--") {
@@ -84,9 +112,16 @@ int main(int argc, char** argv) {
             return 0;
         } else if (options && arg == "--trace") {
             trace = true;
+        } else if (options && (arg == "--lang" || arg.rfind("--lang=", 0) == 0)) {
+            const bool joined = arg.size() > 6;
+            if (!joined && i + 1 >= argc)
+                return BadUsage("--lang needs ja or en");
+            const std::string code = joined ? arg.substr(7) : std::string(argv[++i]);
+            language = LanguageFromCode(code);
+            if (!language)
+                return BadUsage("--lang takes ja or en, not '" + code + "'");
         } else if (options && arg.size() > 2 && arg.rfind("--", 0) == 0) {
-            std::cerr << "zeitel-calc: unknown option " << arg << "\n" << kUsage;
-            return 2;
+            return BadUsage("unknown option " + arg);
         } else {
             script += arg;
             haveKeys = true;
@@ -97,8 +132,9 @@ int main(int argc, char** argv) {
     ScriptError error;
     if (haveKeys && !ParseKeyScript(script, steps, error))
         return ScriptFault(error, "");
+    SetProgramLanguage(ChosenLanguage(language));
 
-    HeadlessPlatform platform(ProgramPath(argc > 0 ? argv[0] : nullptr));
+    HeadlessPlatform platform(process.ProgramPath());
     SetPlatform(&platform);
     CalcSession session(trace, std::cout, std::cerr);
     SetFrameworkObserver(&session);
@@ -118,6 +154,7 @@ int main(int argc, char** argv) {
 
     CZeitelApp app;
     app.Run();
+    ReportUnusedAnswers(platform);
     SetFrameworkObserver(nullptr);
     SetPlatform(nullptr);
     return status;

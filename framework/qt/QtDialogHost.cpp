@@ -16,6 +16,7 @@
 #include "framework/qt/QtPlatform.h"
 #include "framework/qt/QtStaticPeer.h"
 #include "resources/DialogTemplate.h"
+#include "resources/Texts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,9 +30,6 @@
 #include <QTimer>
 
 namespace {
-
-// The system menu's own item; the window's items follow it.
-constexpr const char* kCloseText = "閉じる(&C)";
 
 Qt::Alignment StaticAlignment(std::uint32_t style) {
     switch (style & SS_TYPEMASK) {
@@ -351,7 +349,7 @@ void QtDialogHost::Deliver() {
 }
 
 int QtDialogHost::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
-    return QtMessageBox::Show(m_window.data(), text, caption, type);
+    return QtMessageBox::Show(m_window.data(), text, caption, type, m_platform.Answers());
 }
 
 void QtDialogHost::AppendSystemMenu(unsigned flags, unsigned id, const std::string& text) {
@@ -387,7 +385,8 @@ void QtDialogHost::ShowSystemMenu(const QPoint& globalPos) {
     QMenu menu(m_window.data());
     menu.setObjectName(QStringLiteral("SystemMenu"));
     menu.setAccessibleName(QStringLiteral("System menu"));
-    QAction* close = menu.addAction(QString::fromUtf8(kCloseText));
+    // The system menu's own item; the window's items follow it.
+    QAction* close = menu.addAction(Text(LoadText(TextId::CloseMenuItem)));
     close->setData(SC_CLOSE);
     for (const MenuItem& item : m_systemMenu) {
         if ((item.flags & MF_SEPARATOR) != 0) {
@@ -526,7 +525,7 @@ void QtDialogHost::SetClipboardText(const std::string& text) {
 }
 
 void QtDialogHost::AnswerNextMessageBox(int answer) {
-    QtMessageBox::QueueAnswer(answer);
+    m_platform.Answers().Queue(answer);
 }
 
 std::string QtDialogHost::ControlText(int id) const {

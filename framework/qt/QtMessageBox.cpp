@@ -1,14 +1,14 @@
 #include "framework/qt/QtMessageBox.h"
 
+#include "framework/MessageBoxAnswers.h"
 #include "framework/WinDefs.h"
+#include "resources/Texts.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
-
-#include <deque>
 
 namespace {
 
@@ -17,13 +17,25 @@ constexpr unsigned kIconInformation = 0x40;
 
 struct Script {
     bool scripted = false;
-    std::deque<int> answers;
     std::vector<QtMessageBox::Shown> shown;
 };
 
 Script& TheScript() {
     static Script script;
     return script;
+}
+
+QString Localised(TextId id) {
+    const std::string_view text = LoadText(id);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QStringList ButtonTexts(const QMessageBox& box) {
+    QStringList texts;
+    for (const QAbstractButton* button : box.buttons()) {
+        texts << button->text();
+    }
+    return texts;
 }
 
 } // namespace
@@ -44,10 +56,15 @@ QMessageBox::Icon QtMessageBox::IconFor(unsigned type) {
 }
 
 QMessageBox::StandardButtons QtMessageBox::ButtonsFor(unsigned type) {
-    if ((type & MB_TYPEMASK) == MB_OKCANCEL) {
+    if (ShownType(type) == MB_OKCANCEL) {
         return QMessageBox::Ok | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
+}
+
+unsigned QtMessageBox::ShownType(unsigned type) {
+    // The program asks only these two; any other kind shows OK alone.
+    return (type & MB_TYPEMASK) == MB_OKCANCEL ? MB_OKCANCEL : MB_OK;
 }
 
 int QtMessageBox::AnswerFor(QMessageBox::StandardButton button) {
@@ -64,15 +81,15 @@ QMessageBox::StandardButton QtMessageBox::ButtonFor(int answer,
 }
 
 int QtMessageBox::Show(QWidget* owner, const std::string& text, const std::string& caption,
-                       unsigned type) {
+                       unsigned type, MessageBoxAnswers& answers) {
     QMessageBox box(IconFor(type), QString::fromStdString(caption), QString::fromStdString(text),
                     ButtonsFor(type), owner);
     box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
-        ok->setText(QStringLiteral("OK"));
+        ok->setText(Localised(TextId::OkButton));
     }
     if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) {
-        cancel->setText(QStringLiteral("キャンセル"));
+        cancel->setText(Localised(TextId::CancelButton));
     }
     box.setDefaultButton(QMessageBox::Ok);
     Script& script = TheScript();
@@ -82,10 +99,7 @@ int QtMessageBox::Show(QWidget* owner, const std::string& text, const std::strin
     QString accessibleName;
     bool textShown = false;
     if (script.scripted) {
-        const int answer = script.answers.empty() ? IDOK : script.answers.front();
-        if (!script.answers.empty()) {
-            script.answers.pop_front();
-        }
+        const int answer = answers.Take(ShownType(type));
         QTimer::singleShot(0, &box, [&box, &modal, &accessibleName, &textShown, answer] {
             modal = QApplication::activeModalWidget() == &box;
             if (QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(&box)) {
@@ -109,7 +123,7 @@ int QtMessageBox::Show(QWidget* owner, const std::string& text, const std::strin
     }
     const int result = AnswerFor(clicked);
     script.shown.push_back({box.text(), box.windowTitle(), box.icon(), box.standardButtons(), modal,
-                            accessibleName, textShown, owner, result});
+                            accessibleName, textShown, owner, ButtonTexts(box), result});
     return result;
 }
 
@@ -119,10 +133,6 @@ void QtMessageBox::SetScripted(bool scripted) {
 
 bool QtMessageBox::IsScripted() {
     return TheScript().scripted;
-}
-
-void QtMessageBox::QueueAnswer(int answer) {
-    TheScript().answers.push_back(answer);
 }
 
 const std::vector<QtMessageBox::Shown>& QtMessageBox::ShownBoxes() {

@@ -2,16 +2,19 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <vector>
 
+class MessageBoxAnswers;
 class QWidget;
 
 // Modal message boxes of the native kinds (OK, OK and Cancel; the question,
-// exclamation, information and stop icons) on QMessageBox. When scripted,
-// each box still comes up for real and is answered, once it is up, by the
-// next queued answer, or OK.
+// exclamation, information and stop icons) on QMessageBox, their buttons
+// named in the program's language. When scripted, each box still comes up
+// for real and is answered, once it is up, from the answers queued by the
+// rule of MessageBoxAnswers: a queued answer waits for a box with its button.
 class QtMessageBox {
 public:
     struct Shown {
@@ -24,21 +27,25 @@ public:
         QString accessibleName;
         bool accessibleTextShown = false;
         QWidget* owner = nullptr;
+        // The buttons' captions, OK first.
+        QStringList buttonTexts;
         int answer = 0;
     };
 
+    // answers: where scripted answers come from (the platform's queue).
     static int Show(QWidget* owner, const std::string& text, const std::string& caption,
-                    unsigned type);
+                    unsigned type, MessageBoxAnswers& answers);
 
     static void SetScripted(bool scripted);
     static bool IsScripted();
-    static void QueueAnswer(int answer);
     // The boxes shown since the last ClearShown, for tests.
     static const std::vector<Shown>& ShownBoxes();
     static void ClearShown();
 
     static QMessageBox::Icon IconFor(unsigned type);
     static QMessageBox::StandardButtons ButtonsFor(unsigned type);
+    // The message box type whose buttons ButtonsFor(type) shows.
+    static unsigned ShownType(unsigned type);
     static int AnswerFor(QMessageBox::StandardButton button);
     static QMessageBox::StandardButton ButtonFor(int answer, QMessageBox::StandardButtons buttons);
 };

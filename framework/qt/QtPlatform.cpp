@@ -47,7 +47,7 @@ int QtPlatform::WinHelp(const std::string& helpFile, unsigned command, std::uint
 }
 
 int QtPlatform::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
-    return QtMessageBox::Show(nullptr, text, caption, type);
+    return QtMessageBox::Show(nullptr, text, caption, type, m_answers);
 }
 
 std::string QtPlatform::ModulePath() const {

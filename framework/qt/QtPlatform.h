@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/MessageBoxAnswers.h"
 #include "framework/Platform.h"
 #include "framework/qt/HelpOpener.h"
 
@@ -34,6 +35,9 @@ public:
     void SetModalHook(ModalHook hook) { m_modalHook = std::move(hook); }
     const ModalHook& GetModalHook() const { return m_modalHook; }
 
+    // The answers scripts give to the message boxes still to come.
+    MessageBoxAnswers& Answers() { return m_answers; }
+
     // The help page for the help file the framework names.
     static QString HelpPageFor(const std::string& helpFile);
 
@@ -43,4 +47,5 @@ private:
     HelpOpener::Launcher m_launcher;
     std::string m_modulePath;
     ModalHook m_modalHook;
+    MessageBoxAnswers m_answers;
 };

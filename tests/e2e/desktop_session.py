@@ -89,7 +89,11 @@ def session_environment(runtime_dir):
                 "AT_SPI_BUS_ADDRESS", "QT_QPA_PLATFORM", "XAUTHORITY"):
         env.pop(key, None)
     env["XDG_RUNTIME_DIR"] = runtime_dir
-    env.setdefault("LANG", "C.UTF-8")
+    # The program's own language, Japanese, whatever the caller's desktop
+    # speaks; a test that wants another says so.
+    for key in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+        env.pop(key, None)
+    env["LANG"] = "C.UTF-8"
     # Qt speaks to the accessibility bus only when asked or when a screen
     # reader is announced; here the tests are the screen reader.
     env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"

@@ -31,6 +31,9 @@ def _read_xwd(data):
     pixels = data[header_size + 12 * ncolors:]
     masks = [(m, _shift(m)) for m in (red_mask, green_mask, blue_mask)]
     endian = "little" if byte_order == 0 else "big"
+    if size == 4 and endian == "little" and (red_mask, green_mask, blue_mask) == \
+            (0xFF0000, 0xFF00, 0xFF):
+        return window_x, window_y, width, height, _bgrx_rows(pixels, width, height, bytes_per_line)
     rows = []
     for row in range(height):
         line = bytearray()
@@ -41,6 +44,20 @@ def _read_xwd(data):
         rows.append(bytes(line))
     # xwd gives the window's place on the screen, borders included.
     return window_x, window_y, width, height, rows
+
+
+def _bgrx_rows(pixels, width, height, bytes_per_line):
+    """The common 32-bit little-endian layout, a row at a time (a whole
+    screen pixel by pixel takes seconds)."""
+    rows = []
+    for row in range(height):
+        span = pixels[row * bytes_per_line:row * bytes_per_line + 4 * width]
+        line = bytearray(3 * width)
+        line[0::3] = span[2::4]
+        line[1::3] = span[1::4]
+        line[2::3] = span[0::4]
+        rows.append(bytes(line))
+    return rows
 
 
 def _png(width, height, rows):
@@ -92,3 +109,18 @@ def save(path, shots):
             canvas[y - top + row][at:at + 3 * w] = line
     with open(path, "wb") as out:
         out.write(_png(width, height, [bytes(line) for line in canvas]))
+
+
+def save_screen(env, path, box=None):
+    """The whole screen of env's display, or its (x, y, width, height) box,
+    as a PNG file. For programs whose windows share the root's visual, as
+    Wine's do."""
+    dump = subprocess.run(["xwd", "-root", "-silent"], env=env, stdout=subprocess.PIPE,
+                          stderr=subprocess.DEVNULL, check=True).stdout
+    _x, _y, width, height, rows = _read_xwd(dump)
+    left, top, w, h = box if box else (0, 0, width, height)
+    left, top = max(0, left), max(0, top)
+    w, h = min(w, width - left), min(h, height - top)
+    rows = [line[3 * left:3 * (left + w)] for line in rows[top:top + h]]
+    with open(path, "wb") as out:
+        out.write(_png(w, h, rows))

@@ -9,8 +9,9 @@ buttons. Run inside desktop_session.py:
 
     desktop_session.py zeitel_e2e.py --program PREFIX/bin/zeitel --artifacts DIR
 
-Each case starts a fresh program; screenshots of the key moments are saved
-as DIR/e2e-*.png.
+Each case starts a fresh program, in Japanese unless the case names an
+environment of its own; screenshots of the key moments are saved as
+DIR/e2e-*.png.
 """
 
 import argparse
@@ -39,6 +40,13 @@ EXIT_CAPTION = "Zeitel - 終了の確認"
 EXIT_TEXT = "Zeitel を終了しますか？"
 ABOUT_CAPTION = "Zeitel - バージョン情報"
 VERSION_TEXT = "Zeitel  Version 1.3.0.1"
+# Where the desktop speaks English.
+ENGLISH = {"LANGUAGE": "en_GB:en"}
+ERROR_CAPTION_EN = "Zeitel - Floating-point arithmetic error"
+ERROR_TEXT_EN = "A floating-point arithmetic error has occurred."
+EXIT_CAPTION_EN = "Zeitel - Confirm exit"
+EXIT_TEXT_EN = "Quit Zeitel?"
+ABOUT_CAPTION_EN = "Zeitel - Version information"
 MINUS = "－"
 
 OPTIONS = argparse.Namespace(program=None, artifacts=None)
@@ -81,7 +89,7 @@ def wait_until(what, probe, timeout=WAIT):
 class Zeitel:
     """One running program and what its windows show through AT-SPI."""
 
-    def __init__(self, workdir):
+    def __init__(self, workdir, environment=None):
         # The desktop's opener for the help page, as xdg-utils would provide
         # it, writes down what it was asked to open instead of starting a
         # browser.
@@ -91,6 +99,7 @@ class Zeitel:
             script.write('#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s"\n' % self.opened)
         os.chmod(opener, 0o755)
         env = dict(os.environ, PATH=workdir + os.pathsep + os.environ["PATH"])
+        env.update(environment or {})
         self.process = subprocess.Popen([OPTIONS.program], stdin=subprocess.DEVNULL, env=env)
         self.app = wait_until("zeitel appears on the accessibility bus", self._find_app)
         self.main = self.window(MAIN_CAPTION)
@@ -335,6 +344,16 @@ CASES = {
     "Enter on a check box closes the window without the question": [
         key("Tab"), wait_focus("Day"), key("Return"), ended(0),
     ],
+    "the messages in English where the desktop speaks it": (ENGLISH, [
+        type_("6/0"), key("Return"),
+        answer(ERROR_CAPTION_EN, ERROR_TEXT_EN, "OK", shot="error-en"),
+        key("alt+space"), key("a"),
+        answer(ABOUT_CAPTION_EN, VERSION_TEXT, "Confirm", shot="about-en"),
+        key("Escape"), answer(EXIT_CAPTION_EN, EXIT_TEXT_EN, "Cancel", shot="exit-en"),
+        expect(Input=""),
+        key("Escape"), answer(EXIT_CAPTION_EN, EXIT_TEXT_EN, "OK"),
+        ended(0),
+    ]),
 }
 
 
@@ -342,11 +361,13 @@ class ZeitelAsAPersonUsesIt(unittest.TestCase):
     pass
 
 
-def _make_case(steps):
+def _make_case(case):
+    environment, steps = case if isinstance(case, tuple) else (None, case)
+
     def run(self):
         workdir = tempfile.TemporaryDirectory(prefix="zeitel-e2e-")
         self.addCleanup(workdir.cleanup)
-        program = Zeitel(workdir.name)
+        program = Zeitel(workdir.name, environment)
         self.addCleanup(program.stop)
         for step in steps:
             step(program)

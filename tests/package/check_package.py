@@ -2,11 +2,13 @@
 """The Debian package and the installed layout, checked from the outside.
 
     check_package.py --cpack CPACK --cpack-config BUILD/CPackConfig.cmake
-                     --stage PREFIX --version X.Y.Z.W --work DIR
+                     --stage PREFIX --version X.Y.Z.W --work DIR --license LICENSE
 
 Builds the package with CPack, reads its metadata and contents with dpkg-deb,
-validates its menu entry and AppStream metadata, unpacks it and runs the
-programs from there and from the staged `cmake --install` prefix.
+validates its menu entry, AppStream metadata and machine-readable copyright
+file, unpacks it and runs the programs from there and from the staged
+`cmake --install` prefix. Every distribution carries the licence: the
+package as Debian's copyright file, the installed prefix as LICENSE.
 """
 
 import argparse
@@ -16,6 +18,9 @@ import struct
 import subprocess
 import sys
 import unittest
+import xml.etree.ElementTree as ElementTree
+
+from debian import copyright as dep5
 
 ARGS = argparse.Namespace()
 
@@ -32,6 +37,11 @@ INSTALLED = [
     "share/icons/hicolor/scalable/apps/zeitel.svg",
     "share/doc/zeitel/README.md",
 ]
+# The licence beside the README: LICENSE from `cmake --install`, Debian's
+# copyright file in the package.
+STAGED = INSTALLED + ["share/doc/zeitel/LICENSE"]
+PACKAGED = INSTALLED + ["share/doc/zeitel/copyright"]
+METAINFO = "share/metainfo/io.github.zeitel.Zeitel.metainfo.xml"
 
 # Keys typed into zeitel-calc and the input line and result line it prints.
 CALCULATIONS = [
@@ -44,6 +54,18 @@ CALCULATIONS = [
 
 def run(*argv, **kwargs):
     return subprocess.run(argv, check=True, stdout=subprocess.PIPE, text=True, **kwargs).stdout
+
+
+def read(path):
+    with open(path, encoding="utf-8") as text:
+        return text.read()
+
+
+def licence_parts():
+    """The holder line's holders and the licence text after it, of LICENSE."""
+    lines = read(ARGS.license).splitlines()
+    holder = next(i for i, line in enumerate(lines) if line.startswith("Copyright (c) "))
+    return lines[holder][len("Copyright (c) "):], "\n".join(lines[holder + 1:]).strip()
 
 
 def png_size(path):
@@ -89,7 +111,7 @@ class Package(unittest.TestCase):
     def test_contents(self):
         files = {line.split()[-1][len("./usr/"):] for line in
                  run("dpkg-deb", "-c", self.deb).splitlines() if not line.endswith("/")}
-        self.assertEqual(files, set(INSTALLED))
+        self.assertEqual(files, set(PACKAGED))
         for line in run("dpkg-deb", "-c", self.deb).splitlines():
             self.assertTrue(line.split()[-1].startswith("./usr/"), line)
             self.assertIn("root/root", line)
@@ -105,8 +127,26 @@ class Package(unittest.TestCase):
         self.assertIn("Categories=Utility;Calculator;", lines)
         self.assertIn("Exec=zeitel", lines)
         self.assertIn("Icon=zeitel", lines)
-        run("appstreamcli", "validate", "--no-net",
-            os.path.join(share, "metainfo/io.github.zeitel.Zeitel.metainfo.xml"))
+        run("appstreamcli", "validate", "--no-net", os.path.join(self.root, "usr", METAINFO))
+        metainfo = ElementTree.parse(os.path.join(self.root, "usr", METAINFO)).getroot()
+        self.assertEqual(metainfo.findtext("project_license"), "MIT")
+
+    def test_copyright_is_the_licence_in_debians_format(self):
+        path = os.path.join(self.root, "usr/share/doc/zeitel/copyright")
+        with open(path, encoding="utf-8") as text:
+            parsed = dep5.Copyright(text, strict=True)
+        self.assertEqual(parsed.header.upstream_name, "Zeitel")
+        holders, text = licence_parts()
+        files = parsed.find_files_paragraph("usr/bin/zeitel")
+        self.assertIsNotNone(files)
+        self.assertEqual(files.files, ("*",))
+        self.assertEqual(files.copyright, holders)
+        self.assertEqual(files.license.synopsis, "Expat")
+        # The short name's full text stands in a paragraph of its own.
+        standalone = [p for p in parsed.all_license_paragraphs()
+                      if p.license.synopsis == "Expat"]
+        self.assertEqual(len(standalone), 1)
+        self.assertEqual(standalone[0].license.text.strip(), text)
 
     def test_icons_have_their_sizes(self):
         for size in (16, 32, 48):
@@ -119,14 +159,26 @@ class Package(unittest.TestCase):
             with open(os.path.join(self.root, document), encoding="utf-8") as text:
                 self.assertIn(ARGS.version, text.read(), document)
 
+    def test_help_says_where_the_licence_is(self):
+        page = read(os.path.join(self.root, "usr/share/zeitel/zeitel.html"))
+        japanese, english = page.split('lang="en" id="en"', 1)
+        for part in (japanese, english):
+            self.assertIn("MIT", part)
+            self.assertIn("/usr/share/doc/zeitel/copyright", part)
+            self.assertIn("share/doc/zeitel/LICENSE", part)
+
     def test_unpacked_programs_run(self):
         check_programs(self, os.path.join(self.root, "usr"))
 
 
 class StagedInstall(unittest.TestCase):
     def test_layout(self):
-        for path in INSTALLED:
+        for path in STAGED:
             self.assertTrue(os.path.isfile(os.path.join(ARGS.stage, path)), path)
+
+    def test_licence_beside_the_readme(self):
+        self.assertEqual(read(os.path.join(ARGS.stage, "share/doc/zeitel/LICENSE")),
+                         read(ARGS.license))
 
     def test_programs_run(self):
         check_programs(self, ARGS.stage)
@@ -147,11 +199,15 @@ def check_programs(case, prefix):
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=False)
     case.assertEqual(done.returncode, 1)
     case.assertIn("zeitel-calc", done.stderr)
+    # Its options need no display.
+    version = subprocess.run([os.path.join(prefix, "bin/zeitel"), "--version"], env=env,
+                             text=True, stdout=subprocess.PIPE, check=False)
+    case.assertEqual((version.returncode, version.stdout), (0, "zeitel %s\n" % ARGS.version))
 
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("--cpack", "--cpack-config", "--stage", "--version", "--work"):
+    for option in ("--cpack", "--cpack-config", "--stage", "--version", "--work", "--license"):
         parser.add_argument(option, required=True)
     known, rest = parser.parse_known_args()
     vars(ARGS).update(vars(known))

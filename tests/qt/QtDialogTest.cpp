@@ -14,6 +14,7 @@
 #include "framework/qt/QtPlatform.h"
 #include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
+#include "tests/ui/ScopedLanguage.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CCalcInputEdit.h"
 #include "ui/CZeitelApp.h"
@@ -335,6 +336,81 @@ TEST_F(QtDialogs, EscapeAndTheCloseButtonAskTheExitQuestion) {
         if (c.ended) {
             EXPECT_EQ(dlg.ModalResult(), IDCANCEL);
         }
+    }
+}
+
+// What the user reads of the boxes, the menu and the About box is in the
+// language the program was started in, buttons included.
+TEST_F(QtDialogs, BoxesMenuAndAboutBoxSpeakTheLanguageChosenAtStart) {
+    const struct {
+        Language language;
+        const char* question;
+        const char* caption;
+        QStringList buttons;
+        QStringList menu;
+        const char* aboutCaption;
+        const char* aboutButton;
+    } cases[] = {
+        {Language::Japanese,
+         "Zeitel を終了しますか？",
+         "Zeitel - 終了の確認",
+         {QStringLiteral("OK"), QStringLiteral("キャンセル")},
+         {QStringLiteral("閉じる(&C)"), QStringLiteral("-"),
+          QStringLiteral("バージョン情報 (&A)...")},
+         "Zeitel - バージョン情報",
+         "確認"},
+        {Language::English,
+         "Quit Zeitel?",
+         "Zeitel - Confirm exit",
+         {QStringLiteral("OK"), QStringLiteral("Cancel")},
+         {QStringLiteral("&Close"), QStringLiteral("-"),
+          QStringLiteral("Version information (&A)...")},
+         "Zeitel - Version information",
+         "Confirm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const ScopedLanguage language(c.language);
+        QtMessageBox::ClearShown();
+        CZeitelDlg dlg;
+        ASSERT_EQ(dlg.Create(), 1);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window(dlg)));
+        dlg.Driver()->AnswerNextMessageBox(IDCANCEL);
+        dlg.Driver()->Type({VK_ESCAPE, 27});
+        ASSERT_EQ(QtMessageBox::ShownBoxes().size(), 1u);
+        const QtMessageBox::Shown& box = QtMessageBox::ShownBoxes().front();
+        EXPECT_EQ(box.text.toStdString(), c.question);
+        EXPECT_EQ(box.caption.toStdString(), c.caption);
+        EXPECT_EQ(box.buttonTexts, c.buttons);
+
+        QStringList items;
+        QString aboutCaption;
+        QString aboutButton;
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [&, poll] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) {
+                return;
+            }
+            poll->stop();
+            poll->deleteLater();
+            for (const QAction* action : menu->actions()) {
+                items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            }
+            WhenModal(QStringLiteral("IDD_100"), [&](QWidget* about) {
+                aboutCaption = about->windowTitle();
+                auto* ok = about->findChild<QPushButton*>(QStringLiteral("IDOK"));
+                aboutButton = ok->text();
+                ok->click();
+            });
+            QTest::keyClick(menu, Qt::Key_A);
+        });
+        poll->start(5);
+        QTest::keyClick(Window(dlg)->focusWidget(), Qt::Key_Space, Qt::AltModifier);
+        EXPECT_EQ(items, c.menu);
+        EXPECT_EQ(aboutCaption.toStdString(), c.aboutCaption);
+        EXPECT_EQ(aboutButton.toStdString(), c.aboutButton);
+        EXPECT_FALSE(dlg.IsEnded());
     }
 }
 

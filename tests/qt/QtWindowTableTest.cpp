@@ -7,7 +7,7 @@
 
 namespace {
 
-class QtWindowTable : public ::testing::TestWithParam<WindowCase> {
+class QtWindowTable : public ::testing::TestWithParam<WindowCaseRun> {
 protected:
     void SetUp() override {
         m_platform.SetModulePath("/opt/zeitel/bin/zeitel");
@@ -22,8 +22,8 @@ TEST_P(QtWindowTable, Plays) {
     RunWindowCase(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Qt, QtWindowTable, ::testing::ValuesIn(WindowCases()),
-                         [](const ::testing::TestParamInfo<WindowCase>& param) {
+INSTANTIATE_TEST_SUITE_P(Qt, QtWindowTable, ::testing::ValuesIn(WindowCaseRuns()),
+                         [](const ::testing::TestParamInfo<WindowCaseRun>& param) {
                              return WindowCaseName(param.param, param.index);
                          });
 

@@ -4,7 +4,9 @@
 #include "framework/KeyCodes.h"
 #include "framework/headless/HeadlessDialogHost.h"
 #include "framework/headless/HeadlessPlatform.h"
+#include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
+#include "tests/ui/ScopedLanguage.h"
 #include "tests/ui/WindowCase.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CZeitelApp.h"
@@ -48,14 +50,14 @@ protected:
     CZeitelDlg m_dlg;
 };
 
-class WindowTable : public HeadlessWindow, public ::testing::WithParamInterface<WindowCase> {};
+class WindowTable : public HeadlessWindow, public ::testing::WithParamInterface<WindowCaseRun> {};
 
 TEST_P(WindowTable, Plays) {
     RunWindowCase(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Headless, WindowTable, ::testing::ValuesIn(WindowCases()),
-                         [](const ::testing::TestParamInfo<WindowCase>& param) {
+INSTANTIATE_TEST_SUITE_P(Headless, WindowTable, ::testing::ValuesIn(WindowCaseRuns()),
+                         [](const ::testing::TestParamInfo<WindowCaseRun>& param) {
                              return WindowCaseName(param.param, param.index);
                          });
 
@@ -137,6 +139,45 @@ TEST_F(MainWindow, HelpThatCannotStartSaysSo) {
     ASSERT_EQ(m_platform.MessageBoxes().size(), 1u);
     EXPECT_EQ(m_platform.MessageBoxes()[0].text, "ﾍﾙﾌﾟの起動に失敗しました。");
     EXPECT_EQ(m_platform.MessageBoxes()[0].caption, "zeitel");
+}
+
+// The system menu's item, the About box and the framework's own message
+// speak the language the program was started in.
+TEST_F(HeadlessWindow, SpeaksTheLanguageChosenAtStart) {
+    const struct {
+        Language language;
+        const char* menuItem;
+        const char* aboutCaption;
+        const char* helpFailed;
+    } cases[] = {
+        {Language::Japanese, "バージョン情報 (&A)...", "Zeitel - バージョン情報",
+         "ﾍﾙﾌﾟの起動に失敗しました。"},
+        {Language::English, "Version information (&A)...", "Zeitel - Version information",
+         "Starting help failed."},
+    };
+    m_platform.SetHelpResult(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menuItem);
+        const ScopedLanguage language(c.language);
+        CZeitelApp app;
+        app.InitApplication();
+        CZeitelDlg dlg;
+        ASSERT_EQ(dlg.Create(), 1);
+        const auto& host = static_cast<HeadlessDialogHost&>(*dlg.Host());
+        ASSERT_EQ(host.SystemMenu().size(), 2u);
+        EXPECT_EQ(host.SystemMenu()[1].text, c.menuItem);
+        std::string caption;
+        m_platform.SetModalHook([&](CDialog& about, DialogDriver& d) {
+            caption = static_cast<HeadlessDialogHost&>(*about.Host()).Template().caption;
+            d.Click(IDOK);
+        });
+        dlg.Driver()->SysCommand(IDM_ABOUTBOX);
+        EXPECT_EQ(caption, c.aboutCaption);
+        dlg.Driver()->Type({.vk = VK_F1});
+        ASSERT_FALSE(m_platform.MessageBoxes().empty());
+        EXPECT_EQ(m_platform.MessageBoxes().back().text, c.helpFailed);
+        EXPECT_EQ(m_platform.MessageBoxes().back().caption, "zeitel");
+    }
 }
 
 TEST_F(MainWindow, AboutBoxClosesEveryWayAndLeavesTheCalculatorAlone) {

@@ -1,7 +1,12 @@
 // The dialog templates, strings and version as the windows are built from.
 #include "resources/Resources.h"
+#include "resources/AboutTexts.h"
+#include "tests/ui/ScopedLanguage.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -43,6 +48,57 @@ TEST(Resources, AboutBoxStringsAndVersion) {
     EXPECT_EQ(LoadResourceString(999), "");
     EXPECT_EQ(ProgramVersion().fileVersion, "1.3.0.1");
     EXPECT_EQ(FindDialogTemplate(101), nullptr);
+}
+
+TEST(Resources, TheAboutBoxAndItsMenuItemInEachLanguage) {
+    const struct {
+        Language language;
+        std::uint16_t langId;
+        const char* caption;
+        const char* guidance;
+        const char* button;
+        const char* menuItem;
+    } cases[] = {
+        {Language::Japanese, 0x0411, "Zeitel - バージョン情報",
+         "使用許諾条件は付属のドキュメントをお読みください。\n"
+         "ヘルプは [F1] キーを押すと表示されます。",
+         "確認", "バージョン情報 (&A)..."},
+        {Language::English, 0x0409, "Zeitel - Version information",
+         "For the terms of use, read the accompanying document.\n"
+         "Help is shown with the [F1] key.",
+         "Confirm", "Version information (&A)..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        // As a main sets the language before the first window.
+        const ScopedLanguage language(c.language);
+        const DialogTemplate* t = FindDialogTemplate(IDD_ABOUTBOX);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t, FindDialogTemplate(IDD_ABOUTBOX, c.language));
+        EXPECT_EQ(t->language, c.langId);
+        EXPECT_EQ(t->caption, c.caption);
+        ASSERT_EQ(t->controls.size(), 6u);
+        EXPECT_EQ(t->controls[1].text, "Zeitel  Version 1.3.0.1");
+        EXPECT_EQ(t->controls[2].text, "Copyright (c) 2026 The Zeitel developers");
+        EXPECT_EQ(t->controls[4].text, c.guidance);
+        EXPECT_EQ(t->controls[5].text, c.button);
+        EXPECT_EQ(LoadResourceString(IDS_ABOUTBOX), c.menuItem);
+        // The main window's labels are the same in both.
+        EXPECT_EQ(FindDialogTemplate(IDD_ZEITEL_DIALOG)->controls[0].text, "&Input：");
+    }
+}
+
+// The About box, the version block and LICENSE carry one notice.
+TEST(Resources, TheLegalNoticeIsTheLicencesOwn) {
+    std::ifstream licence(ZEITEL_LICENSE_FILE);
+    ASSERT_TRUE(licence) << ZEITEL_LICENSE_FILE;
+    std::string line;
+    std::string notice;
+    while (std::getline(licence, line))
+        if (line.rfind("Copyright ", 0) == 0)
+            notice = line;
+    EXPECT_EQ(notice, kAboutLegalNotice);
+    EXPECT_EQ(ProgramVersion().legalCopyright, notice);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "framework/DialogDriver.h"
 #include "framework/FrameworkObserver.h"
 #include "resources/ResourceIds.h"
+#include "resources/Texts.h"
+#include "tests/ui/ScopedLanguage.h"
 #include "tests/ui/WindowCase.h"
 #include "ui/CCalcInputEdit.h"
 #include "ui/CZeitelApp.h"
@@ -14,25 +16,60 @@
 
 namespace {
 
-// Collects the verdict of each step and counts the message boxes.
+struct SeenBox {
+    std::string text;
+    std::string caption;
+    unsigned type;
+    int answer;
+};
+
+// Collects the verdict of each step and the message boxes.
 class CaseObserver : public FrameworkObserver {
 public:
     void OnPosted(CDialog&, unsigned message, WPARAM wParam, LPARAM) override {
         if (message == WM_CALC_INPUT)
             m_step = (wParam & 1) != 0 ? 'y' : 'n';
     }
-    void OnMessageBox(const std::string&, const std::string&, unsigned, int) override { ++m_boxes; }
+    void OnMessageBox(const std::string& text, const std::string& caption, unsigned type,
+                      int answer) override {
+        m_boxes.push_back({text, caption, type, answer});
+    }
 
     void BeginStep() { m_step = '.'; }
     void EndStep() { m_verdicts += m_step; }
     const std::string& Verdicts() const { return m_verdicts; }
-    int Boxes() const { return m_boxes; }
+    const std::vector<SeenBox>& Boxes() const { return m_boxes; }
 
 private:
     char m_step = '.';
     std::string m_verdicts;
-    int m_boxes = 0;
+    std::vector<SeenBox> m_boxes;
 };
+
+// What a box of the main window says, and its type.
+SeenBox Expected(const ShownBox& shown) {
+    const bool exit = shown.box == Box::ExitQuestion;
+    const TextId text = exit ? TextId::ExitQuestion : TextId::ArithmeticError;
+    const TextId caption = exit ? TextId::ExitCaption : TextId::ArithmeticErrorCaption;
+    const unsigned type = exit ? MB_OKCANCEL | MB_ICONQUESTION : MB_OK | MB_ICONEXCLAMATION;
+    return {std::string(LoadText(text)), std::string(LoadText(caption)), type, shown.answer};
+}
+
+void CheckBoxes(const WindowCase& c, const std::vector<SeenBox>& seen) {
+    if (c.messageBoxes != kUnchecked) {
+        EXPECT_EQ(static_cast<int>(seen.size()), c.messageBoxes) << "message boxes";
+    }
+    if (c.boxes.empty())
+        return;
+    ASSERT_EQ(seen.size(), c.boxes.size()) << "message boxes";
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        const SeenBox wanted = Expected(c.boxes[i]);
+        EXPECT_EQ(seen[i].caption, wanted.caption) << "box " << i;
+        EXPECT_EQ(seen[i].text, wanted.text) << "box " << i;
+        EXPECT_EQ(seen[i].type, wanted.type) << "box " << i;
+        EXPECT_EQ(seen[i].answer, wanted.answer) << "box " << i << "'s answer";
+    }
+}
 
 void CheckText(const DialogDriver& driver, int id, const char* expected, const char* what) {
     if (expected) {
@@ -65,8 +102,10 @@ void CheckState(const WindowCase& c, const CZeitelDlg& dlg, const DialogDriver& 
 
 } // namespace
 
-void RunWindowCase(const WindowCase& c) {
+void RunWindowCase(const WindowCaseRun& run) {
+    const WindowCase& c = *run.windowCase;
     SCOPED_TRACE(std::string(c.name) + ": " + c.script);
+    const ScopedLanguage language(run.language);
     std::vector<ScriptStep> steps;
     ScriptError error;
     ASSERT_TRUE(ParseKeyScript(c.script, steps, error)) << error.message;
@@ -88,9 +127,7 @@ void RunWindowCase(const WindowCase& c) {
     if (c.verdicts) {
         EXPECT_EQ(observer.Verdicts(), c.verdicts) << "notifications";
     }
-    if (c.messageBoxes != kUnchecked) {
-        EXPECT_EQ(observer.Boxes(), c.messageBoxes) << "message boxes";
-    }
+    CheckBoxes(c, observer.Boxes());
     if (c.closed == kStillOpen) {
         EXPECT_FALSE(dlg.IsEnded()) << "the window closed";
     } else {
@@ -100,9 +137,19 @@ void RunWindowCase(const WindowCase& c) {
         CheckState(c, dlg, driver);
 }
 
-std::string WindowCaseName(const WindowCase& c, std::size_t index) {
+std::vector<WindowCaseRun> WindowCaseRuns() {
+    std::vector<WindowCaseRun> runs;
+    for (const WindowCase& c : WindowCases())
+        runs.push_back({&c, Language::Japanese});
+    for (const WindowCase& c : WindowCases())
+        if (!c.boxes.empty())
+            runs.push_back({&c, Language::English});
+    return runs;
+}
+
+std::string WindowCaseName(const WindowCaseRun& run, std::size_t index) {
     std::string name = std::to_string(index) + "_";
-    for (const char* p = c.name; *p; ++p)
+    for (const char* p = run.windowCase->name; *p; ++p)
         name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return name;
+    return run.language == Language::English ? name + "_in_English" : name;
 }

@@ -1,3 +1,4 @@
+#include "framework/WinDefs.h"
 #include "tests/ui/WindowCase.h"
 
 namespace {
@@ -232,15 +233,36 @@ const std::vector<WindowCase>& WindowCases() {
          .script = "6/0{Enter}",
          .input = "",
          .op = "",
-         .messageBoxes = 1},
+         .boxes = {{Box::ArithmeticError, IDOK}}},
 
         // Ending.
         {.name = "exit question answered Cancel",
          .script = "90{answer:Cancel}{Esc}",
          .input = "90",
          .closed = kStillOpen,
-         .messageBoxes = 1},
-        {.name = "exit question answered OK", .script = "90{Esc}", .closed = 2, .messageBoxes = 1},
+         .boxes = {{Box::ExitQuestion, IDCANCEL}}},
+        {.name = "exit question answered OK",
+         .script = "90{Esc}",
+         .closed = 2,
+         .boxes = {{Box::ExitQuestion, IDOK}}},
+        // An answer waits for a box that has its button: the error box
+        // before the question has OK alone.
+        {.name = "an answer waits for its question",
+         .script = "{answer:Cancel}1/0{Enter}{Esc}5",
+         .input = "5",
+         .closed = kStillOpen,
+         .boxes = {{Box::ArithmeticError, IDOK}, {Box::ExitQuestion, IDCANCEL}}},
+        {.name = "answers wait in order",
+         .script = "{answer:Cancel}{answer:OK}6/0{Enter}6/0{Enter}{Esc}{Esc}",
+         .closed = 2,
+         .boxes = {{Box::ArithmeticError, IDOK},
+                   {Box::ArithmeticError, IDOK},
+                   {Box::ExitQuestion, IDCANCEL},
+                   {Box::ExitQuestion, IDOK}}},
+        {.name = "an answer no box takes",
+         .script = "{answer:Cancel}6/0{Enter}{Tab}{Enter}",
+         .closed = 1,
+         .boxes = {{Box::ArithmeticError, IDOK}}},
         {.name = "Enter on a check box ends without a question",
          .script = "{Tab}{Enter}",
          .closed = 1,
