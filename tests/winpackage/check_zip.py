@@ -4,7 +4,7 @@
     check_zip.py --zip FILE.zip --version X.Y.Z.W --source DIR
 
 One folder named like the file, holding both programs, the help page, the
-README and (once the source tree has one) the licence; the programs 64-bit,
+README and the licence; the programs 64-bit,
 stripped, zeitel.exe a window program and zeitel-calc.exe a console one;
 the texts with Windows line ends and the source's words.
 """
@@ -59,9 +59,7 @@ class Zip(unittest.TestCase):
         self.assertEqual(outside, [])
 
     def test_holds_the_programs_help_and_texts(self):
-        expected = {name for name, _ in PROGRAMS} | {"zeitel.html"}
-        expected |= {name for name, source in TEXTS
-                     if os.path.exists(os.path.join(ARGS.source, source))}
+        expected = {name for name, _ in PROGRAMS} | {"zeitel.html"} | {name for name, _ in TEXTS}
         files = {n[len(self.folder) + 1:] for n in self.names if not n.endswith("/")}
         self.assertEqual(files, expected)
 
@@ -76,10 +74,7 @@ class Zip(unittest.TestCase):
 
     def test_texts_have_windows_line_ends(self):
         for name, source in TEXTS:
-            path = os.path.join(ARGS.source, source)
-            if not os.path.exists(path):
-                continue
-            with self.subTest(text=name), open(path, "rb") as f:
+            with self.subTest(text=name), open(os.path.join(ARGS.source, source), "rb") as f:
                 text = self.read(name)
                 self.assertNotIn(b"\n", text.replace(b"\r\n", b""))
                 self.assertEqual(text.replace(b"\r\n", b"\n"), f.read().replace(b"\r\n", b"\n"))

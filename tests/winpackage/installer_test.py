@@ -1,36 +1,47 @@
 #!/usr/bin/env python3
-"""The Windows installer as a user meets it, under Wine on a virtual X server.
+"""The Windows installer as a user meets it, under Wine.
 
     installer_test.py --setup SETUP.EXE --version X.Y.Z.W --stage DIR
-                      --template-prefix DIR --wine-run BUILD/wine-run
+                      --template-prefix DIR --session wine_session.py
                       [--artifacts DIR]
 
-In a fresh copy of the build's Wine prefix: runs the installer silently
-(/S), checks the files, the Start-menu shortcut and the uninstall entry,
-starts Zeitel through that shortcut and waits for its window, closes it as a
-user does (Esc, then OK), runs the uninstaller silently and checks that
-everything the installer put in place is gone and nothing else changed. The
-installed files must be the staged ones, byte for byte. Every Wine process
-and the X server end with the test.
+In a fresh copy of the build's Wine prefix (the one the wine_prefix
+fixture makes): runs the installer silently (/S), checks the files, the
+Start-menu shortcut and the uninstall entry, starts Zeitel through that
+shortcut on a virtual X server and waits for its window, closes it as a user
+does (Esc, then OK on the question), runs the uninstaller silently and
+checks that everything the installer put in place is gone and nothing else
+changed. The installed files must be the staged ones, byte for byte.
+
+Each step is a session of wine_session.py on the copy, which ends every
+process it started; the wineserver writes the registry out as a session
+ends, so the registry files are read between the steps. The steps that need
+more than one program run this script inside the session (--launch,
+--uninstall).
 """
 
 import argparse
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
+HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-import screenshot  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "win32"))
+import wine_desktop  # noqa: E402
+import wine_session  # noqa: E402
 
 UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\Zeitel"
 RELATIVE_INSTALL_DIR = ("AppData", "Local", "Programs", "Zeitel")
 RELATIVE_SHORTCUT = ("AppData", "Roaming", "Microsoft", "Windows", "Start Menu", "Programs",
                      "Zeitel.lnk")
+# The main window's title, and the start of the title of the question that
+# Esc asks ("Zeitel - 終了の確認", or in English "Zeitel - Confirm exit").
+TITLE = "Zeitel"
+QUESTION = "^Zeitel - "
 WAIT = 60.0
 
 
@@ -50,57 +61,6 @@ def wait_until(predicate, seconds, what):
             return
         time.sleep(0.1)
     raise Failure(f"{what} within {seconds:.0f} s")
-
-
-def start_xvfb():
-    read_fd, write_fd = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    with os.fdopen(read_fd) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        server.kill()
-        server.wait()
-        raise Failure("Xvfb did not start")
-    return server, f":{number}"
-
-
-class Wine:
-    """Wine in a prefix of its own, quiet, on the given display."""
-
-    def __init__(self, prefix, display):
-        self.prefix = prefix
-        self.env = {k: v for k, v in os.environ.items() if not k.startswith("WINE")}
-        self.env.update(WINEPREFIX=prefix, WINEDEBUG="-all", WINEARCH="win64", DISPLAY=display,
-                        WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
-        self.wine = "/usr/lib/wine/wine64"
-        if not os.access(self.wine, os.X_OK):
-            self.wine = shutil.which("wine64") or shutil.which("wine")
-        self.server = shutil.which("wineserver")
-
-    def run(self, *argv):
-        done = subprocess.run([self.wine, *argv], env=self.env, timeout=WAIT,
-                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        return done.returncode, done.stdout
-
-    def start(self, *argv):
-        return subprocess.Popen([self.wine, *argv], env=self.env, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-
-    def settle(self, what):
-        """Waits for every process of the prefix, the wineserver last, which
-        also writes the registry out."""
-        try:
-            subprocess.run([self.server, "-w"], env=self.env, timeout=WAIT, check=False)
-        except subprocess.TimeoutExpired:
-            raise Failure(f"Wine processes still running {WAIT:.0f} s after {what}") from None
-
-    def kill(self):
-        subprocess.run([self.server, "-k"], env=self.env, check=False,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        subprocess.run([self.server, "-w"], env=self.env, check=False, timeout=WAIT)
 
 
 def profile(prefix):
@@ -178,50 +138,54 @@ def shortcut_target(path):
     return data[base:data.index(b"\0", base)].decode("cp1252")
 
 
-def windows_of(wine, name):
-    """The visible X windows of a Windows program, by the class Wine gives
-    them (its image name)."""
-    done = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname",
-                           "^" + re.escape(name) + "$"], env=wine.env, stdout=subprocess.PIPE,
-                          stderr=subprocess.DEVNULL, text=True, check=False)
-    return [int(w) for w in done.stdout.split()]
+class Sessions:
+    """wine_session.py on the copy of the prefix."""
 
+    def __init__(self, script, prefix):
+        self.script = script
+        self.prefix = prefix
 
-def window_pid(wine, window):
-    done = subprocess.run(["xdotool", "getwindowpid", str(window)], env=wine.env,
-                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    return int(done.stdout.strip() or 0)
+    def run(self, *argv, display=False):
+        command = [sys.executable, self.script, "--prefix", self.prefix]
+        if display:
+            command.append("--display")
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("ZEITEL_WINE_SESSION", "ZEITEL_WINE_DISPLAY")}
+        done = subprocess.run(command + list(argv), env=env, stdin=subprocess.DEVNULL,
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                              timeout=3 * WAIT)
+        return done.returncode, done.stdout.strip()
 
-
-def xdotool(wine, *argv):
-    subprocess.run(["xdotool", *argv], env=wine.env, check=False, stdout=subprocess.DEVNULL,
-                   stderr=subprocess.DEVNULL)
+    def host(self, *argv, display=False):
+        return self.run("--host", sys.executable, os.path.abspath(__file__), *argv,
+                        display=display)
 
 
 class InstallerTest:
-    def __init__(self, args, wine):
+    def __init__(self, args, sessions):
         self.args = args
-        self.wine = wine
-        self.home = profile(wine.prefix)
+        self.sessions = sessions
+        self.prefix = sessions.prefix
+        self.home = profile(self.prefix)
         self.install_dir = os.path.join(self.home, *RELATIVE_INSTALL_DIR)
         self.shortcut = os.path.join(self.home, *RELATIVE_SHORTCUT)
-        self.before = tree(wine.prefix)
+        self.before = tree(self.prefix)
         self.user_before = self.registry("user.reg")
         self.system_before = self.registry("system.reg")
+        self.uninstaller = None
 
     def registry(self, name):
-        return registry(os.path.join(self.wine.prefix, name))
+        return registry(os.path.join(self.prefix, name))
 
     def expected_files(self):
         staged = set(os.listdir(self.args.stage))
-        for name in ("zeitel.exe", "zeitel-calc.exe", "zeitel.html", "README.txt"):
+        for name in ("zeitel.exe", "zeitel-calc.exe", "zeitel.html", "README.txt", "LICENSE.txt"):
             check(name in staged, f"the package holds no {name}")
         return staged | {"uninstall.exe"}
 
     def install(self):
-        status, output = self.wine.run(self.args.setup, "/S")
+        status, output = self.sessions.run(self.args.setup, "/S")
         check(status == 0, f"the installer ended with status {status}: {output}")
-        self.wine.settle("the installer")
         installed = set(os.listdir(self.install_dir)) if os.path.isdir(self.install_dir) else set()
         check(installed == self.expected_files(),
               f"installed {sorted(installed)}, expected {sorted(self.expected_files())}")
@@ -258,51 +222,15 @@ class InstallerTest:
         self.uninstaller = folder + "\\uninstall.exe"
 
     def run_from_shortcut(self):
-        starter = self.wine.start("start", "/unix", self.shortcut)
-        try:
-            wait_until(lambda: windows_of(self.wine, "zeitel.exe"), WAIT,
-                       "no window of zeitel.exe came up from the Start-menu shortcut")
-        finally:
-            starter.wait(timeout=WAIT)
-        window = windows_of(self.wine, "zeitel.exe")[0]
-        pid = window_pid(self.wine, window)
-        check(pid > 0, "zeitel.exe's window names no process")
-        self.save_screenshot(pid)
-        self.close(window, pid)
-
-    def save_screenshot(self, pid):
-        if not self.args.artifacts:
-            return
-        shots = screenshot.grab(self.wine.env, pid)
-        if shots:
-            os.makedirs(self.args.artifacts, exist_ok=True)
-            screenshot.save(os.path.join(self.args.artifacts, "windows-installed.png"), shots)
-
-    def close(self, window, pid):
-        """Esc asks whether to quit; Enter answers OK. A click first makes
-        the window the active one, as no window manager does it here."""
-        xdotool(self.wine, "mousemove", "--window", str(window), "40", "10")
-        xdotool(self.wine, "click", "1")
-        xdotool(self.wine, "key", "Escape")
-        answered = False
-
-        def ended():
-            nonlocal answered
-            if not os.path.exists(f"/proc/{pid}"):
-                return True
-            if not answered and len(windows_of(self.wine, "zeitel.exe")) > 1:
-                xdotool(self.wine, "key", "Return")
-                answered = True
-            return False
-
-        wait_until(ended, 20, "zeitel.exe did not quit after Esc and OK")
-        self.wine.settle("zeitel.exe quit")
+        argv = ["--launch", self.shortcut]
+        if self.args.artifacts:
+            argv += ["--artifacts", self.args.artifacts]
+        status, output = self.sessions.host(*argv, display=True)
+        check(status == 0, f"starting from the Start menu: {output}")
 
     def uninstall(self):
-        status, output = self.wine.run(self.uninstaller, "/S")
-        check(status == 0, f"the uninstaller ended with status {status}: {output}")
-        # It goes on from a copy of itself in the temporary folder.
-        self.wine.settle("the uninstaller")
+        status, output = self.sessions.host("--uninstall", self.uninstaller)
+        check(status == 0, f"the uninstaller: {output}")
         check(not os.path.exists(self.install_dir), f"{self.install_dir} is still there: "
               f"{os.listdir(self.install_dir) if os.path.isdir(self.install_dir) else ''}")
         check(not os.path.exists(self.shortcut), "the Start-menu shortcut is still there")
@@ -314,10 +242,10 @@ class InstallerTest:
         folder, which the first per-user install creates; and the
         uninstaller's working copy in the temporary folder, which cannot
         delete itself while it runs."""
-        home = os.path.relpath(self.home, os.path.join(self.wine.prefix, "drive_c"))
+        home = os.path.relpath(self.home, os.path.join(self.prefix, "drive_c"))
         allowed = re.compile(re.escape(os.path.join(home, "AppData", "Local", "Programs")) + "$|" +
                              re.escape(os.path.join(home, "Temp", "")) + r"~nsu\d*\.tmp(/.*)?$")
-        left = sorted(p for p in tree(self.wine.prefix) - self.before if not allowed.match(p))
+        left = sorted(p for p in tree(self.prefix) - self.before if not allowed.match(p))
         check(not left, f"left behind: {left}")
 
     def check_registry_as_before(self):
@@ -338,34 +266,93 @@ class InstallerTest:
         check(not mentions, f"the machine's registry gained {mentions}")
 
 
+# Inside a session ------------------------------------------------------------
+
+def launch(shortcut, artifacts):
+    """Opens the shortcut as the Start menu does, waits for the main window,
+    then Esc and OK on the question; zeitel.exe must end."""
+    log = tempfile.TemporaryFile(mode="w+")
+    subprocess.run([os.environ["WINE"], "start", "/unix", shortcut], stdout=log, stderr=log,
+                   timeout=WAIT, check=True)
+    window = wine_desktop.wait_for_window(TITLE, timeout=WAIT)
+    if artifacts:
+        path = wine_desktop.save_screenshot(artifacts, "win-installed-zeitel", window, margin=8)
+        print(f"screenshot: {path}")
+    wine_desktop.activate(window)
+    wine_desktop.keys("Escape")
+    deadline = time.monotonic() + WAIT
+    while wine_desktop.windows_titled(TITLE) and time.monotonic() < deadline:
+        question = wine_desktop.xdotool("search", "--onlyvisible", "--name", QUESTION,
+                                        check=False).split()
+        if question:
+            wine_desktop.activate(int(question[0]))
+            wine_desktop.keys("Return")
+            break
+        time.sleep(0.1)
+    wine_desktop.wait_until_gone(TITLE, timeout=WAIT)
+    wait_until(lambda: not running("zeitel.exe"), WAIT, "zeitel.exe still runs")
+
+
+def running(image):
+    """The prefix's processes whose Windows image is image (any folder)."""
+    pattern = re.compile(r"(^|\\)" + re.escape(image) + r"(\s|$)", re.I)
+    return [pid for pid, command in wine_session.prefix_processes(os.environ["WINEPREFIX"])
+            if pattern.search(command)]
+
+
+def uninstall(uninstaller):
+    """The uninstaller goes on in a copy of itself in the temporary folder
+    and its first process ends at once; wait for the copy as well."""
+    done = subprocess.run([os.environ["WINE"], uninstaller, "/S"], timeout=WAIT,
+                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    check(done.returncode == 0, f"status {done.returncode}: {done.stdout}")
+    wait_until(lambda: not running("Un.exe") and not running("uninstall.exe"), WAIT,
+               "the uninstaller still runs")
+
+
+# Main --------------------------------------------------------------------------
+
+def fresh_prefix(template, work):
+    check(os.path.isfile(os.path.join(template, "system.reg")),
+          f"no Wine prefix in {template} (the wine_prefix fixture makes it)")
+    prefix = os.path.join(work, "prefix")
+    subprocess.run(["cp", "-a", "--reflink=auto", template, prefix], check=True)
+    return prefix
+
+
 def parse_args(argv):
     parser = argparse.ArgumentParser()
-    parser.add_argument("--setup", required=True)
-    parser.add_argument("--version", required=True)
-    parser.add_argument("--stage", required=True)
-    parser.add_argument("--template-prefix", required=True)
-    parser.add_argument("--wine-run", required=True)
+    parser.add_argument("--setup")
+    parser.add_argument("--version")
+    parser.add_argument("--stage")
+    parser.add_argument("--template-prefix")
+    parser.add_argument("--session")
     parser.add_argument("--artifacts")
+    parser.add_argument("--launch", metavar="SHORTCUT")
+    parser.add_argument("--uninstall", metavar="UNINSTALLER")
     return parser.parse_args(argv)
 
 
-def fresh_prefix(args, work):
-    """A copy of the build's prefix, made first when there is none yet."""
-    if not os.path.isfile(os.path.join(args.template_prefix, "system.reg")):
-        subprocess.run([args.wine_run, "cmd", "/c", "exit"], check=False, timeout=300,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    prefix = os.path.join(work, "prefix")
-    subprocess.run(["cp", "-a", "--reflink=auto", args.template_prefix, prefix], check=True)
-    return prefix
+def inside(args):
+    try:
+        if args.launch:
+            launch(args.launch, args.artifacts)
+        else:
+            uninstall(args.uninstall)
+    except (Failure, wine_desktop.DesktopError, subprocess.SubprocessError) as failure:
+        print(failure)
+        return 1
+    return 0
 
 
 def main(argv):
     args = parse_args(argv)
+    if args.launch or args.uninstall:
+        return inside(args)
     with tempfile.TemporaryDirectory(prefix="zeitel-installer-") as work:
-        server, display = start_xvfb()
-        wine = Wine(fresh_prefix(args, work), display)
         try:
-            test = InstallerTest(args, wine)
+            sessions = Sessions(args.session, fresh_prefix(args.template_prefix, work))
+            test = InstallerTest(args, sessions)
             test.install()
             print("installed: files, shortcut and uninstall entry as expected")
             test.run_from_shortcut()
@@ -375,10 +362,6 @@ def main(argv):
         except Failure as failure:
             print(f"FAIL: {failure}", file=sys.stderr)
             return 1
-        finally:
-            wine.kill()
-            server.terminate()
-            server.wait()
     return 0
 
 
