@@ -7,8 +7,9 @@
 //
 //   win32_floor.exe [--size WIDTHxHEIGHT]
 //
-// The size is that of the client area, which is what Wine's X window of a
-// dialog measures, so the watcher's figure for zeitel.exe can be passed on.
+// The size is the whole window's, frame and caption included: in the test
+// prefix Wine draws the frames itself, so that is the size of the window's
+// X window, and the watcher's figure for zeitel.exe can be passed on.
 #include <windows.h>
 
 #include <cwchar>
@@ -19,8 +20,8 @@
 namespace {
 
 struct Size {
-    int width = 472;
-    int height = 87;
+    int width = 478;
+    int height = 112;
 };
 
 Size g_size;
@@ -88,13 +89,10 @@ std::vector<WORD> FloorTemplate() {
     return std::move(t).Words();
 }
 
-// The client area at the size asked for, the label and the edit side by side
-// in its middle, whatever size the font gave the dialog units.
+// The window at the size asked for, the label and the edit side by side in
+// its middle, whatever size the font gave the dialog units.
 void Arrange(HWND dialog) {
-    RECT frame{0, 0, g_size.width, g_size.height};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
-    SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+    SetWindowPos(dialog, nullptr, 0, 0, g_size.width, g_size.height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     RECT client{};
     GetClientRect(dialog, &client);

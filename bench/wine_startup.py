@@ -1,17 +1,18 @@
 """zeitel.exe under Wine: start-up time, working set and size, beside a bare
 Win32 dialog in the same Wine and prefix.
 
-Runs on a virtual X server of its own (Xvfb, no window manager) in a copy of
-the Windows build's Wine prefix. Each run is timed by map_watch (the Linux
-watcher) from the exec of Wine's loader to the map of the program's first
-top-level X window and to the first frame drawn into it. One second after
+Runs in a session of the Wine harness (tests/win32/wine_session.py: a
+virtual X server of its own without a window manager, the wineserver and
+Wine's services up for the whole session) on a copy of the Windows build's
+Wine prefix, with its fonts and settings. Each run is timed by map_watch
+(the Linux watcher) from the exec of Wine's loader to the map of the
+program's first top-level X window and to the first frame drawn into it. One second after
 the map, working_set.exe, a Windows program running beside it under the same
 wineserver, reads the program's working set with GetProcessMemoryInfo.
-working_set.exe stays up from the first round to the last, so the prefix's
-services (explorer, services.exe and the device drivers Wine starts with its
-first program) keep running throughout, as they do in a desktop session;
-what they cost at the first start of a session is no part of either figure.
-Zeitel and the floor (win32_floor.exe: a dialog of Zeitel's client size with
+What Wine's services and its desktop process cost at the first start of a
+session is no part of either figure: they run throughout, as in a desktop
+session, and a first run of each program goes before the rounds.
+Zeitel and the floor (win32_floor.exe: a dialog of Zeitel's window size with
 one edit and a Japanese label) alternate, the order swapped every round;
 the medians go to OUT_DIR/wine.json, with the size of zeitel.exe as the
 packages hold it (stripped) beside the floor's. A start under Wine takes
@@ -44,32 +45,23 @@ FLOOR = "win32_floor.exe"
 QUIET = 0.3
 
 
-def wine_loader():
-    loader = "/usr/lib/wine/wine64"
-    return loader if os.access(loader, os.X_OK) else shutil.which("wine64") or shutil.which("wine")
-
-
 def prefix_copy(windows, work):
-    """A copy of the build's prefix (made first, by wine-run, when there is
-    none), so that the figures see its fonts and settings but no Wine test of
-    that build can meet the benchmark's wineserver."""
-    source = os.path.join(windows, "wineprefix")
-    if not os.path.isfile(os.path.join(source, "system.reg")):
-        subprocess.run([os.path.join(windows, "wine-run"), "cmd", "/c", "exit"], check=False,
-                       timeout=300, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    """A copy of the build's prefix (which wine-run --setup makes or brings
+    up to date first), so that the figures see its fonts and settings but no
+    Wine test of that build can meet the benchmark's wineserver."""
+    subprocess.run([os.path.join(windows, "wine-run"), "--setup"], check=True, timeout=600,
+                   stdout=subprocess.DEVNULL)
     prefix = os.path.join(work, "prefix")
-    subprocess.run(["cp", "-a", "--reflink=auto", source, prefix], check=True)
+    subprocess.run(["cp", "-a", "--reflink=auto", os.path.join(windows, "wineprefix"), prefix],
+                   check=True)
     return prefix
 
 
-def environment(display, prefix, work):
-    """Wine as wine-run sets it up, on the virtual display, with a session
-    bus address that leads nowhere (as for the Linux figures)."""
-    env = {k: v for k, v in os.environ.items()
-           if not k.startswith(("WINE", "DBUS_", "WAYLAND_")) and k not in ("DISPLAY", "XAUTHORITY")}
-    env.update(DISPLAY=display, WINEPREFIX=prefix, WINEDEBUG="-all", WINEARCH="win64",
-               WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d",
-               DBUS_SESSION_BUS_ADDRESS=f"unix:path={os.path.join(work, 'no-session-bus')}")
+def environment(work):
+    """The session's Wine settings and display, with a session bus address
+    that leads nowhere (as for the Linux figures)."""
+    env = {k: v for k, v in os.environ.items() if not k.startswith("DBUS_")}
+    env["DBUS_SESSION_BUS_ADDRESS"] = f"unix:path={os.path.join(work, 'no-session-bus')}"
     return env
 
 
@@ -193,24 +185,29 @@ def figures(results, sizes):
     return rows
 
 
-def main(build, out):
-    windows = os.environ.get("ZEITEL_WINDOWS_BUILD",
-                             os.path.join(os.path.dirname(os.path.abspath(build)), "windows"))
+def session(windows, build, out):
+    """Runs this script's measuring part in a session of the Wine harness on
+    a copy of the build's prefix, with a display of its own."""
+    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "win32",
+                          "wine_session.py")
+    with tempfile.TemporaryDirectory(prefix="zeitel-bench-wine-") as work:
+        prefix = prefix_copy(windows, work)
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("ZEITEL_WINE_SESSION", "ZEITEL_WINE_DISPLAY")}
+        subprocess.run([sys.executable, script, "--prefix", prefix, "--display", "--host",
+                        sys.executable, os.path.abspath(__file__), "--inside", build, out, windows],
+                       env=env, check=False, timeout=3600)
+    return 0
+
+
+def measure_all(build, out, windows):
+    """Inside the session: WINE, WINEPREFIX and DISPLAY are set."""
     watch = os.path.join(build, "bench", "map_watch")
     programs = {name: os.path.join(windows, name) for name in (ZEITEL, FLOOR, "working_set.exe")}
-    wine = wine_loader()
-    if not wine:
-        benchlib.log("Wine is not installed; the Windows figures are left out")
-        return 0
-    if not benchlib.need([watch, os.path.join(windows, "wine-run")] + list(programs.values())):
-        return 0
+    wine = os.environ["WINE"]
     count = 2 * int(os.environ.get("ZEITEL_BENCH_RUNS", "15"))
     with tempfile.TemporaryDirectory(prefix="zeitel-bench-wine-") as work:
-        started = benchlib.start_xvfb(work)
-        if not started:
-            return 0
-        server, display = started
-        env = environment(display, prefix_copy(windows, work), work)
+        env = environment(work)
         probe = WorkingSet(wine, programs["working_set.exe"], env)
         try:
             def run(which, args):
@@ -231,10 +228,6 @@ def main(build, out):
             sizes = {name: stripped_size(programs[name], work) for name in (ZEITEL, FLOOR)}
         finally:
             probe.close()
-            subprocess.run(["wineserver", "-k"], env=env, check=False)
-            subprocess.run(["wineserver", "-w"], env=env, check=False, timeout=60)
-            server.terminate()
-            server.wait()
     if not results[ZEITEL] or not results[FLOOR]:
         benchlib.log("wine: no run showed a window; no figures")
         return 0
@@ -243,10 +236,23 @@ def main(build, out):
     return 0
 
 
+def main(argv):
+    if argv[0] == "--inside":
+        return measure_all(*argv[1:4])
+    build, out = argv
+    windows = os.environ.get("ZEITEL_WINDOWS_BUILD",
+                             os.path.join(os.path.dirname(os.path.abspath(build)), "windows"))
+    programs = [os.path.join(windows, name) for name in (ZEITEL, FLOOR, "working_set.exe")]
+    if not benchlib.need([os.path.join(build, "bench", "map_watch"),
+                          os.path.join(windows, "wine-run")] + programs):
+        return 0
+    return session(windows, os.path.abspath(build), os.path.abspath(out))
+
+
 def wine_version(wine):
     done = subprocess.run([wine, "--version"], stdout=subprocess.PIPE, text=True, check=False)
     return done.stdout.strip()
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    sys.exit(main(sys.argv[1:]))
