@@ -1,34 +1,81 @@
 #pragma once
 
-// The standard processing of a single-line edit (see EditPeer), written once:
-// which key-down or character does what. A backend's edit derives from this
-// and supplies the editing operations on its own text and selection.
+// The standard processing of an edit control (see EditPeer), written once,
+// as the native control does it: which key-down or character moves, deletes,
+// copies, pastes, undoes or inserts, and how each edit changes the text, the
+// selection and the undo record (EditUndo). A backend's edit derives from
+// this and supplies the state it shows, the modifiers held and the clipboard.
+//
+// The native control also refuses an insertion that leaves more lines than a
+// multi-line control without ES_AUTOVSCROLL shows (its height in lines of
+// 8 dialog units, the font's height), so Enter in the one-line input line
+// inserts nothing. What is not imitated: the text that does not fit the
+// control's width (no ES_AUTOHSCROLL) is refused too, which needs the
+// font's glyph widths; moves by word (Ctrl+Left, Ctrl+Right).
 
 #include "framework/ControlPeer.h"
+#include "framework/EditUndo.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 class StandardEdit : public EditPeer {
 public:
+    // The standard control's default limit on the characters user input may
+    // leave in the text (text set from code is not cut).
+    static constexpr std::size_t kMaxLength = 32767;
+
     void DefaultKeyDown(unsigned vk, unsigned repCnt, unsigned flags) final;
     void DefaultChar(unsigned ch, unsigned repCnt, unsigned flags) final;
 
+    // What the control's own context menu does.
+    void Undo();
+    void Cut();
+    void Copy();
+    void Paste();
+    void Clear();
+    void SelectAll();
+    bool CanUndo() const { return m_undo.CanUndo(); }
+
+    // The lines a multi-line control of this style and template height shows.
+    static int LinesShown(std::uint32_t style, int heightInDialogUnits);
+
 protected:
+    // The selection is an anchor and a caret (EM_SETSEL's start and end).
+    struct Content {
+        std::u32string text;
+        std::size_t anchor = 0;
+        std::size_t caret = 0;
+    };
+
+    virtual Content Current() const = 0;
+    virtual void Show(const Content& content) = 0;
     // The modifier keys held for the key being handled.
     virtual bool ShiftHeld() const = 0;
     virtual bool CtrlHeld() const = 0;
-    virtual bool IsMultiLine() const = 0;
+    virtual std::uint32_t Style() const = 0;
+    virtual int HeightInDialogUnits() const = 0;
+    // The clipboard's text; empty when it holds none.
+    virtual std::u32string ClipboardText() const = 0;
+    virtual void SetClipboardText(const std::u32string& text) = 0;
 
-    // Each as the native control does it; Shift extends the selection for
-    // the moves, and a read-only control only copies and moves.
-    virtual void MoveHorizontally(bool right) = 0;
-    virtual void MoveToStart() = 0;
-    virtual void MoveToEnd() = 0;
-    virtual void DeleteForward() = 0;
-    virtual void Backspace() = 0;
-    virtual void CopySelection() = 0;
-    virtual void CutSelection() = 0;
-    virtual void PasteClipboard() = 0;
-    virtual void UndoLast() = 0;
-    virtual void InsertCharacters(const std::u32string& text) = 0;
+    // Text set from code leaves nothing to undo.
+    void ForgetUndo() { m_undo.Forget(); }
+
+private:
+    bool Is(std::uint32_t style) const { return (Style() & style) != 0; }
+    void Delete(bool shift, bool ctrl);
+    void Backspace();
+    void Return(bool wantsReturn);
+    void MoveBackward(Content& c, bool extend) const;
+    void MoveForward(Content& c, bool extend) const;
+    void MoveLine(Content& c, int lines, bool extend) const;
+    void Move(void (StandardEdit::*move)(Content&, bool) const, bool extend);
+    void Home(bool extend, bool ctrl);
+    void End(bool extend, bool ctrl);
+    // EM_REPLACESEL as user input makes it: undoable, within the limits.
+    void ReplaceSelection(Content& c, const std::u32string& with);
+
+    EditUndo m_undo;
 };

@@ -4,9 +4,10 @@
 // Its caption, guidance lines and button are in resources/Texts.h.
 
 #include "resources/Version.h"
+#include "resources/VersionTexts.h"
 
 // Two blanks after the name.
 inline constexpr const char* kAboutVersionLine = "Zeitel  Version " ZEITEL_VERSION_TEXT;
-inline constexpr const char* kAboutMaker = "The Zeitel developers";
+inline constexpr const char* kAboutMaker = ZEITEL_MAKER;
 // The very notice of LICENSE, which the version block carries too.
-inline constexpr const char* kAboutLegalNotice = "Copyright (c) 2026 The Zeitel developers";
+inline constexpr const char* kAboutLegalNotice = ZEITEL_LEGAL_NOTICE;

@@ -38,6 +38,7 @@ inline constexpr std::uint32_t ES_LEFT = 0x0000u;
 inline constexpr std::uint32_t ES_CENTER = 0x0001u;
 inline constexpr std::uint32_t ES_RIGHT = 0x0002u;
 inline constexpr std::uint32_t ES_MULTILINE = 0x0004u;
+inline constexpr std::uint32_t ES_AUTOVSCROLL = 0x0040u;
 inline constexpr std::uint32_t ES_AUTOHSCROLL = 0x0080u;
 inline constexpr std::uint32_t ES_READONLY = 0x0800u;
 inline constexpr std::uint32_t ES_WANTRETURN = 0x1000u;

@@ -109,16 +109,9 @@ std::string LoadResourceString(int id, Language language) {
 
 const VersionInfo& ProgramVersion() {
     static const VersionInfo info{
-        ZEITEL_VERSION_TEXT,
-        ZEITEL_VERSION_TEXT,
-        kJapanese,
-        "Zeitel",
-        "Zeitel",
-        "Zeitel",
-        "Zeitel",
-        kAboutMaker,
-        kAboutLegalNotice,
-        kAboutMaker,
+        ZEITEL_VERSION_TEXT, ZEITEL_VERSION_TEXT, kJapanese,           ZEITEL_PRODUCT_NAME,
+        ZEITEL_PRODUCT_NAME, ZEITEL_PRODUCT_NAME, ZEITEL_PRODUCT_NAME, kAboutMaker,
+        kAboutLegalNotice,   kAboutMaker,
     };
     return info;
 }

@@ -15,7 +15,7 @@ std::unique_ptr<ControlPeer> MakePeer(const ControlTemplate& t) {
     const std::string text(t.text);
     switch (t.controlClass) {
     case ControlClass::Edit:
-        return std::make_unique<HeadlessEdit>(t.id, t.style, text);
+        return std::make_unique<HeadlessEdit>(t.id, t.style, text, t.cy);
     case ControlClass::Button:
         return std::make_unique<HeadlessButton>(t.id, t.style, text);
     case ControlClass::Static:

@@ -160,7 +160,7 @@ QWidget* QtDialogHost::MakeButton(const ControlTemplate& t, Control& control) {
 }
 
 QWidget* QtDialogHost::MakeEdit(const ControlTemplate& t, Control& control) {
-    auto* edit = new QtEdit(t.id, t.style, m_window.data());
+    auto* edit = new QtEdit(t.id, t.style, t.cy, m_window.data());
     edit->setFocusPolicy((t.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
     if ((t.exStyle & WS_EX_RIGHT) != 0) {
         // Right-aligned whatever the edit style says, as the native edit

@@ -16,8 +16,8 @@
 #include <algorithm>
 #include <utility>
 
-QtEdit::QtEdit(int id, std::uint32_t style, QWidget* parent)
-    : QLineEdit(parent), m_id(id), m_style(style) {
+QtEdit::QtEdit(int id, std::uint32_t style, int heightInDialogUnits, QWidget* parent)
+    : QLineEdit(parent), m_id(id), m_style(style), m_height(heightInDialogUnits) {
     setReadOnly((style & ES_READONLY) != 0);
     setFrame((style & WS_BORDER) != 0);
     setAcceptDrops(false);
@@ -42,7 +42,7 @@ std::string QtEdit::GetText() const {
 void QtEdit::SetText(const std::string& value) {
     setText(QString::fromStdString(value));
     setCursorPosition(0);
-    m_undo.reset();
+    ForgetUndo();
 }
 
 bool QtEdit::WantsReturn() const {
@@ -87,17 +87,39 @@ int QtEdit::Anchor() const {
     return cursorPosition() == start ? selectionEnd() : start;
 }
 
-QtEdit::State QtEdit::Current() const {
-    return {text(), Anchor(), cursorPosition()};
+StandardEdit::Content QtEdit::Current() const {
+    const QString value = text();
+    const auto chars = value.toUcs4();
+    Content content;
+    content.text.assign(chars.begin(), chars.end());
+    content.anchor = ToCodePoints(value, Anchor());
+    content.caret = ToCodePoints(value, cursorPosition());
+    return content;
 }
 
-void QtEdit::Restore(const State& state) {
-    setText(state.text);
-    if (state.anchor == state.caret) {
-        setCursorPosition(state.caret);
-    } else {
-        setSelection(state.anchor, state.caret - state.anchor);
+void QtEdit::Show(const Content& content) {
+    const QString value =
+        QString::fromUcs4(content.text.data(), static_cast<qsizetype>(content.text.size()));
+    if (value != text()) {
+        setText(value);
     }
+    const int anchor = ToUtf16(value, static_cast<std::uint32_t>(content.anchor));
+    const int caret = ToUtf16(value, static_cast<std::uint32_t>(content.caret));
+    if (anchor == caret) {
+        setCursorPosition(caret);
+    } else {
+        setSelection(anchor, caret - anchor);
+    }
+}
+
+std::u32string QtEdit::ClipboardText() const {
+    const auto chars = QGuiApplication::clipboard()->text().toUcs4();
+    return std::u32string(chars.begin(), chars.end());
+}
+
+void QtEdit::SetClipboardText(const std::u32string& value) {
+    QGuiApplication::clipboard()->setText(
+        QString::fromUcs4(value.data(), static_cast<qsizetype>(value.size())));
 }
 
 void QtEdit::GetSel(std::uint32_t& start, std::uint32_t& end) const {
@@ -125,87 +147,6 @@ void QtEdit::SetSel(int start, int end) {
     } else {
         setSelection(anchor, caret - anchor);
     }
-}
-
-void QtEdit::Edit(const std::function<void()>& edit) {
-    State before = Current();
-    edit();
-    m_undo = std::move(before);
-}
-
-void QtEdit::InsertText(const QString& value) {
-    if (isReadOnly() || (value.isEmpty() && !hasSelectedText())) {
-        return;
-    }
-    Edit([this, &value] {
-        if (value.isEmpty()) {
-            del();
-        } else {
-            insert(value);
-        }
-    });
-}
-
-void QtEdit::DeleteForward() {
-    if (isReadOnly() || (!hasSelectedText() && cursorPosition() >= text().size())) {
-        return;
-    }
-    Edit([this] { del(); });
-}
-
-void QtEdit::Backspace() {
-    if (isReadOnly() || (!hasSelectedText() && cursorPosition() == 0)) {
-        return;
-    }
-    Edit([this] { backspace(); });
-}
-
-void QtEdit::CutSelection() {
-    if (isReadOnly() || !hasSelectedText()) {
-        return;
-    }
-    copy();
-    Edit([this] { del(); });
-}
-
-void QtEdit::PasteClipboard() {
-    const QString clip = QGuiApplication::clipboard()->text();
-    if (!clip.isEmpty()) {
-        InsertText(clip);
-    }
-}
-
-void QtEdit::UndoLast() {
-    if (isReadOnly() || !m_undo) {
-        return;
-    }
-    State before = Current();
-    Restore(*m_undo);
-    m_undo = std::move(before);
-}
-
-void QtEdit::MoveHorizontally(bool right) {
-    if (!Shift() && hasSelectedText()) {
-        setCursorPosition(right ? selectionEnd() : selectionStart());
-    } else if (right) {
-        cursorForward(Shift(), 1);
-    } else {
-        cursorBackward(Shift(), 1);
-    }
-}
-
-bool QtEdit::IsMultiLine() const {
-    return (m_style & ES_MULTILINE) != 0;
-}
-
-void QtEdit::CopySelection() {
-    if (hasSelectedText()) {
-        copy();
-    }
-}
-
-void QtEdit::InsertCharacters(const std::u32string& text) {
-    InsertText(QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void QtEdit::AfterHandler() {
@@ -268,17 +209,36 @@ void QtEdit::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void QtEdit::contextMenuEvent(QContextMenuEvent* event) {
-    // The control's own menu, with its undo doing what Ctrl+Z does. Edits from
-    // this menu reach the control directly and notify nobody.
+    // The control's own menu, editing by the same rules as the keys. Edits
+    // from this menu reach the control directly and notify nobody.
     QMenu* menu = createStandardContextMenu();
+    const bool readOnly = isReadOnly();
     for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-undo")) {
-            action->disconnect();
-            action->setEnabled(!isReadOnly() && m_undo.has_value());
-            connect(action, &QAction::triggered, this, [this] { UndoLast(); });
-        } else if (action->objectName() == QLatin1String("edit-redo")) {
+        const QString name = action->objectName();
+        std::function<void()> edit;
+        bool enabled = action->isEnabled();
+        if (name == QLatin1String("edit-undo")) {
+            edit = [this] { Undo(); };
+            enabled = !readOnly && CanUndo();
+        } else if (name == QLatin1String("edit-redo")) {
             action->setVisible(false);
+            continue;
+        } else if (name == QLatin1String("edit-cut")) {
+            edit = [this] { Cut(); };
+        } else if (name == QLatin1String("edit-copy")) {
+            edit = [this] { Copy(); };
+        } else if (name == QLatin1String("edit-paste")) {
+            edit = [this] { Paste(); };
+        } else if (name == QLatin1String("edit-delete")) {
+            edit = [this] { Clear(); };
+        } else if (name == QLatin1String("select-all")) {
+            edit = [this] { SelectAll(); };
+        } else {
+            continue;
         }
+        action->disconnect();
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, edit);
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());

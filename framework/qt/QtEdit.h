@@ -6,19 +6,17 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 class CEdit;
 
 // An edit control on a real QLineEdit. A key press reaches the bound CEdit
 // as its key-down and character (OnKeyDown / OnChar); their standard
-// processing is done with QLineEdit's own editing operations, kept to what
-// the native edit control does: one level of undo that a second undo
-// redoes, a line break for Enter in a multi-line control, and a paste that
-// does nothing while the clipboard is empty.
+// processing is StandardEdit's, the native control's rules, and the
+// QLineEdit shows the text and selection it leaves. The control's own
+// context menu edits through the same rules.
 class QtEdit : public QLineEdit, public StandardEdit {
 public:
-    QtEdit(int id, std::uint32_t style, QWidget* parent);
+    QtEdit(int id, std::uint32_t style, int heightInDialogUnits, QWidget* parent);
 
     int Id() const override { return m_id; }
     std::string GetText() const override;
@@ -45,47 +43,29 @@ public:
     static std::uint32_t ToCodePoints(const QString& text, int utf16);
 
 protected:
-    bool ShiftHeld() const override { return Shift(); }
-    bool CtrlHeld() const override { return Ctrl(); }
-    bool IsMultiLine() const override;
-    void MoveHorizontally(bool right) override;
-    void MoveToStart() override { home(Shift()); }
-    void MoveToEnd() override { end(Shift()); }
-    void DeleteForward() override;
-    void Backspace() override;
-    void CopySelection() override;
-    void CutSelection() override;
-    void PasteClipboard() override;
-    void UndoLast() override;
-    void InsertCharacters(const std::u32string& text) override;
+    Content Current() const override;
+    void Show(const Content& content) override;
+    bool ShiftHeld() const override { return m_modifiers.testFlag(Qt::ShiftModifier); }
+    bool CtrlHeld() const override { return m_modifiers.testFlag(Qt::ControlModifier); }
+    std::uint32_t Style() const override { return m_style; }
+    int HeightInDialogUnits() const override { return m_height; }
+    std::u32string ClipboardText() const override;
+    void SetClipboardText(const std::u32string& text) override;
 
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    struct State {
-        QString text;
-        int anchor = 0;
-        int caret = 0;
-    };
-
-    State Current() const;
-    void Restore(const State& state);
     int Anchor() const;
-    bool Shift() const { return m_modifiers.testFlag(Qt::ShiftModifier); }
-    bool Ctrl() const { return m_modifiers.testFlag(Qt::ControlModifier); }
-    // Runs one edit and keeps the state before it as the undo record.
-    void Edit(const std::function<void()>& edit);
-    void InsertText(const QString& text);
     void KeyDown(unsigned vk, unsigned repCnt);
     void Char(char32_t ch, unsigned repCnt);
     void AfterHandler();
 
     int m_id;
     std::uint32_t m_style;
+    int m_height;
     CEdit* m_bound = nullptr;
     std::function<void()> m_afterHandler;
     Qt::KeyboardModifiers m_modifiers;
-    std::optional<State> m_undo;
 };

@@ -111,16 +111,21 @@ def save(path, shots):
         out.write(_png(width, height, [bytes(line) for line in canvas]))
 
 
-def save_screen(env, path, box=None):
-    """The whole screen of env's display, or its (x, y, width, height) box,
-    as a PNG file. For programs whose windows share the root's visual, as
-    Wine's do."""
+def grab_screen(env, box=None):
+    """(width, height, rows) of the whole screen of env's display, or of its
+    (x, y, width, height) box. For programs whose windows share the root's
+    visual, as Wine's do."""
     dump = subprocess.run(["xwd", "-root", "-silent"], env=env, stdout=subprocess.PIPE,
                           stderr=subprocess.DEVNULL, check=True).stdout
     _x, _y, width, height, rows = _read_xwd(dump)
     left, top, w, h = box if box else (0, 0, width, height)
     left, top = max(0, left), max(0, top)
     w, h = min(w, width - left), min(h, height - top)
-    rows = [line[3 * left:3 * (left + w)] for line in rows[top:top + h]]
+    return w, h, [line[3 * left:3 * (left + w)] for line in rows[top:top + h]]
+
+
+def save_screen(path, grabbed):
+    """Writes what grab_screen gave as a PNG file."""
+    width, height, rows = grabbed
     with open(path, "wb") as out:
-        out.write(_png(w, h, rows))
+        out.write(_png(width, height, rows))

@@ -103,6 +103,13 @@ std::string RandomScript(std::mt19937& random, int keys) {
         "{Ctrl+C}",
         "{Shift+Del}",
         "{Shift+Ins}",
+        "{Up}",
+        "{Down}",
+        "{Shift+Up}",
+        "{Shift+Down}",
+        "{Ctrl+A}",
+        "{Ctrl+Del}",
+        "{End}{Enter}",
     };
     std::uniform_int_distribution<std::size_t> pick(0, std::size(kKeys) - 1);
     std::string script = "{clip:1.5:3}";

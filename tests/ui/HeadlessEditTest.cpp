@@ -1,5 +1,6 @@
-// The headless edit control's standard processing, on its own: the single-
-// line behaviour the input line builds on and the Qt backend must match.
+// The headless edit control's standard processing, on its own: the native
+// control's rules (held to it key by key under Wine, tests/win32) that the
+// input line builds on and the Qt backend must match.
 #include "framework/headless/HeadlessEdit.h"
 #include "framework/KeyCodes.h"
 #include "framework/headless/HeadlessClipboard.h"
@@ -55,8 +56,10 @@ TEST(HeadlessEdit, StandardProcessing) {
         {"backspace on selection", "1234", 3, 1, {Char(CH_BACKSPACE)}, "14", 1, 1},
         {"delete", "123", 1, 1, {Key(VK_DELETE)}, "13", 1, 1},
         {"delete at end", "123", 3, 3, {Key(VK_DELETE)}, "123", 3, 3},
-        {"left collapses to the start", "1234", 1, 3, {Key(VK_LEFT)}, "1234", 1, 1},
-        {"right collapses to the end", "1234", 3, 1, {Key(VK_RIGHT)}, "1234", 3, 3},
+        // Without Shift an arrow moves the caret and the selection collapses
+        // there, wherever the anchor was.
+        {"left moves from the caret", "1234", 1, 3, {Key(VK_LEFT)}, "1234", 2, 2},
+        {"right moves from the caret", "1234", 3, 1, {Key(VK_RIGHT)}, "1234", 2, 2},
         {"shift+left from the anchor",
          "1234",
          4,
@@ -77,8 +80,18 @@ TEST(HeadlessEdit, StandardProcessing) {
         {"shift+end", "1234", 2, 2, {Key(VK_END, true)}, "1234", 2, 4},
         {"home and end", "1234", 2, 2, {Key(VK_HOME), Key(VK_END)}, "1234", 4, 4},
         {"left at start stays", "12", 0, 0, {Key(VK_LEFT)}, "12", 0, 0},
-        {"up and down do nothing", "12", 1, 1, {Key(VK_UP), Key(VK_DOWN)}, "12", 1, 1},
-        {"enter breaks the line", "12", 1, 1, {Char(CH_RETURN)}, "1\r\n2", 3, 3},
+        {"up and down stay on the one line", "12", 1, 1, {Key(VK_UP), Key(VK_DOWN)}, "12", 1, 1},
+        {"up collapses a selection to the caret", "1234", 0, 3, {Key(VK_UP)}, "1234", 3, 3},
+        {"shift+down keeps the selection", "1234", 0, 3, {Key(VK_DOWN, true)}, "1234", 0, 3},
+        {"ctrl+a selects everything", "123", 1, 1, {Key('A', false, true)}, "123", 0, 3},
+        {"a line break the control has no room for is refused",
+         "12",
+         1,
+         1,
+         {Char(CH_RETURN)},
+         "12",
+         1,
+         1},
         {"undo restores text and selection",
          "1234",
          1,
@@ -87,14 +100,30 @@ TEST(HeadlessEdit, StandardProcessing) {
          "1234",
          1,
          3},
-        {"second undo redoes",
+        {"second undo redoes and selects",
          "12",
          2,
          2,
          {Char('3'), Char(CH_CTRL_Z), Char(CH_CTRL_Z)},
          "123",
-         3,
+         2,
          3},
+        {"undo takes back a run of typing",
+         "",
+         0,
+         0,
+         {Char('1'), Char('2'), Char(CH_CTRL_Z)},
+         "",
+         0,
+         0},
+        {"undo puts back a run of backspaces, selected",
+         "1234",
+         4,
+         4,
+         {Char(CH_BACKSPACE), Char(CH_BACKSPACE), Char(CH_CTRL_Z)},
+         "1234",
+         2,
+         4},
         {"cut then paste",
          "1234",
          0,
@@ -119,6 +148,15 @@ TEST(HeadlessEdit, StandardProcessing) {
          "3412",
          2,
          2},
+        {"shift+delete without a selection deletes before the caret",
+         "123",
+         2,
+         2,
+         {Key(VK_DELETE, true)},
+         "13",
+         1,
+         1},
+        {"ctrl+delete deletes to the end", "1234", 1, 1, {Key(VK_DELETE, false, true)}, "1", 1, 1},
         {"ctrl+insert copies",
          "1234",
          0,
@@ -151,6 +189,29 @@ TEST(HeadlessEdit, StandardProcessing) {
         EXPECT_EQ(start, c.selStart);
         EXPECT_EQ(end, c.selEnd);
     }
+}
+
+TEST(HeadlessEdit, MultiLineControlTakesTheLinesItShows) {
+    // 24 dialog units with a border: two lines of 8, and the border.
+    HeadlessEdit edit(1006, ES_MULTILINE | ES_WANTRETURN | WS_BORDER, "1", 24);
+    edit.SetSel(1, 1);
+    edit.DefaultChar(CH_RETURN, 1, 0);
+    edit.DefaultChar('2', 1, 0);
+    edit.DefaultChar(CH_RETURN, 1, 0);
+    EXPECT_EQ(edit.GetText(), "1\r\n2");
+    EXPECT_EQ(StandardEdit::LinesShown(ES_MULTILINE | WS_BORDER, 12), 1);
+    EXPECT_EQ(StandardEdit::LinesShown(ES_MULTILINE | WS_BORDER, 17), 2);
+
+    // Without ES_AUTOVSCROLL's limit a paste of two lines into one is
+    // refused whole.
+    HeadlessEdit input(1006, ES_MULTILINE | ES_WANTRETURN | WS_BORDER, "9", 12);
+    HeadlessClipboard::SetText("1\r\n2");
+    input.SetSel(0, 1);
+    input.DefaultChar(CH_CTRL_V, 1, 0);
+    EXPECT_EQ(input.GetText(), "9");
+    HeadlessEdit scrolling(1006, ES_MULTILINE | ES_AUTOVSCROLL, "", 12);
+    scrolling.DefaultChar(CH_CTRL_V, 1, 0);
+    EXPECT_EQ(scrolling.GetText(), "1\r\n2");
 }
 
 TEST(HeadlessEdit, SetTextClearsUndoAndSetSelClamps) {

@@ -30,7 +30,8 @@ def main(program, artifacts):
     try:
         box = wine_desktop.wait_for_window(CAPTION, proc)
         wine_desktop.activate(box)
-        path = wine_desktop.save_screenshot(artifacts, "win-japanese-message-box", box, margin=8)
+        path = wine_desktop.save_screenshot(artifacts, "win-japanese-message-box",
+                                            wine_desktop.window_box(box, margin=8))
         print("screenshot: %s" % path)
         wine_desktop.keys("Return")
         status = proc.wait(timeout=15)

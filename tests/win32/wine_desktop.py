@@ -86,14 +86,26 @@ def click(x, y, button=1):
     xdotool("mousemove", "--sync", str(x), str(y), "click", str(button))
 
 
-def save_screenshot(directory, name, window=None, margin=0):
-    """directory/name.png: the window (with margin pixels round it), or the
-    whole screen. Returns the path."""
+def save_screenshot(directory, name, box=None, settle=5.0):
+    """directory/name.png: the (x, y, width, height) box of the screen, or
+    all of it, once what it shows has stopped changing (two equal grabs).
+    Returns the path."""
     os.makedirs(directory, exist_ok=True)
     path = os.path.join(directory, name + ".png")
-    box = None
-    if window is not None:
-        x, y, width, height = geometry(window)
-        box = (x - margin, y - margin, width + 2 * margin, height + 2 * margin)
-    screenshot.save_screen(dict(os.environ), path, box)
+    env = dict(os.environ)
+    last = screenshot.grab_screen(env, box)
+    deadline = time.monotonic() + settle
+    while time.monotonic() < deadline:
+        time.sleep(0.2)
+        now = screenshot.grab_screen(env, box)
+        if now == last:
+            break
+        last = now
+    screenshot.save_screen(path, last)
     return path
+
+
+def window_box(window, margin=0):
+    """The window's (x, y, width, height) with margin pixels round it."""
+    x, y, width, height = geometry(window)
+    return x - margin, y - margin, width + 2 * margin, height + 2 * margin

@@ -1,0 +1,40 @@
+#pragma once
+
+// A dialog template in the form the dialog manager reads from memory
+// (DLGTEMPLATEEX with its DLGITEMTEMPLATEEX items, for
+// CreateDialogIndirectParamW), built from the same template data every
+// backend uses. Only the face name may differ from the template's: the
+// face the dialog is actually drawn in (see NativeFonts).
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ControlTemplate;
+struct DialogTemplate;
+
+class DialogTemplateBlob {
+public:
+    DialogTemplateBlob(const DialogTemplate& tmpl, const std::wstring& faceName);
+
+    // DWORD-aligned, as the dialog manager requires.
+    const void* Data() const { return m_words.data(); }
+    std::size_t Size() const { return m_words.size() * sizeof(std::uint16_t); }
+
+    // The predefined window class ordinals of the item templates.
+    static constexpr std::uint16_t kButtonClass = 0x0080;
+    static constexpr std::uint16_t kEditClass = 0x0081;
+    static constexpr std::uint16_t kStaticClass = 0x0082;
+
+private:
+    void Header(const DialogTemplate& tmpl, const std::wstring& faceName);
+    void Item(const ControlTemplate& control);
+    void Word(std::uint16_t value) { m_words.push_back(value); }
+    void DWord(std::uint32_t value);
+    void Text(const std::wstring& text);
+    void Ordinal(std::uint16_t value);
+    void AlignToDWord();
+
+    std::vector<std::uint16_t> m_words;
+};

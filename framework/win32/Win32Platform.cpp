@@ -1,0 +1,92 @@
+#include "framework/win32/Win32Platform.h"
+
+#include "framework/CDialog.h"
+#include "framework/CWinApp.h"
+#include "framework/win32/HelpUrl.h"
+#include "framework/win32/Utf16.h"
+#include "framework/win32/Win32DialogHost.h"
+#include "framework/win32/native/NativeDialog.h"
+#include "framework/win32/native/NativeHelp.h"
+#include "framework/win32/native/NativeIcons.h"
+#include "framework/win32/native/NativeMessageBox.h"
+#include "framework/win32/native/NativeProcess.h"
+
+namespace {
+
+// A dialog made without a parent belongs to the main window, as the native
+// framework gives it one.
+HWND OwnerFor(CDialog& dialog, CDialog* parent) {
+    CDialog* owner = parent;
+    if (!owner) {
+        CWinApp* app = AfxGetApp();
+        owner = app ? app->m_pMainWnd : nullptr;
+    }
+    if (!owner || owner == &dialog)
+        return nullptr;
+    auto* host = dynamic_cast<Win32DialogHost*>(owner->Host());
+    return host ? host->Window() : nullptr;
+}
+
+} // namespace
+
+Win32Platform::Win32Platform() {
+    NativeProcess::InitControls();
+}
+
+Win32Platform::~Win32Platform() {
+    for (const LoadedIcon& icon : m_icons)
+        NativeIcons::Destroy(icon.image);
+}
+
+std::unique_ptr<DialogHost>
+Win32Platform::CreateDialogHost(CDialog& dialog, const DialogTemplate& tmpl, CDialog* parent) {
+    return std::make_unique<Win32DialogHost>(*this, dialog, tmpl, OwnerFor(dialog, parent));
+}
+
+int Win32Platform::WinHelp(const std::string& helpFile, unsigned command, std::uintptr_t data) {
+    if (command == HELP_QUIT) {
+        // The browser is the user's own window; there is nothing to close.
+        return 1;
+    }
+    if (command != HELP_CONTEXT)
+        return 0;
+    const std::wstring page = ToUtf16(HelpUrl::PageFor(helpFile));
+    return NativeHelp::Open(page, static_cast<std::uint32_t>(data)) ? 1 : 0;
+}
+
+int Win32Platform::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
+    return NativeMessageBox::Show(NativeDialog::ActiveWindow(), ToUtf16(text), ToUtf16(caption),
+                                  type, ScriptedAnswers());
+}
+
+std::string Win32Platform::ModulePath() const {
+    return m_modulePath.empty() ? FromUtf16(NativeProcess::ModulePath()) : m_modulePath;
+}
+
+void Win32Platform::SetModulePath(std::string path) {
+    m_modulePath = std::move(path);
+}
+
+HICON Win32Platform::Loaded(int resourceId, int size) const {
+    for (const LoadedIcon& icon : m_icons)
+        if (icon.resourceId == resourceId && icon.size == size)
+            return icon.image;
+    HICON image = NativeIcons::Load(resourceId, size);
+    if (image)
+        m_icons.push_back({resourceId, size, image});
+    return image;
+}
+
+HICON Win32Platform::LoadIcon(int resourceId) const {
+    return Loaded(resourceId, NativeIcons::SizeFor(nullptr, true));
+}
+
+HICON Win32Platform::IconImage(HICON icon, int size) const {
+    for (const LoadedIcon& loaded : m_icons) {
+        if (loaded.image == icon) {
+            const int resourceId = loaded.resourceId;
+            return Loaded(resourceId, size);
+        }
+    }
+    return nullptr;
+}

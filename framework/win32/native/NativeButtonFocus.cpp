@@ -1,0 +1,66 @@
+#include "framework/win32/native/NativeButtonFocus.h"
+
+#include <windows.h>
+
+namespace {
+
+constexpr wchar_t kProperty[] = L"Zeitel.ButtonFocus";
+
+struct ButtonState {
+    WNDPROC original = nullptr;
+    HWND focusBefore = nullptr;
+};
+
+ButtonState* StateOf(HWND button) {
+    return static_cast<ButtonState*>(GetPropW(button, kProperty));
+}
+
+bool SameDialog(HWND a, HWND b) {
+    return GetAncestor(a, GA_ROOT) == GetAncestor(b, GA_ROOT);
+}
+
+LRESULT ReleaseClick(HWND button, ButtonState& state, WPARAM wParam, LPARAM lParam) {
+    HWND before = state.focusBefore;
+    state.focusBefore = nullptr;
+    const LRESULT result = CallWindowProcW(state.original, button, WM_LBUTTONUP, wParam, lParam);
+    // The click's handler may have ended the dialog with the button in it.
+    if (before && before != button && IsWindow(button) && IsWindow(before) &&
+        GetFocus() == button && SameDialog(before, button))
+        SetFocus(before);
+    return result;
+}
+
+LRESULT CALLBACK Procedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
+    ButtonState* state = StateOf(button);
+    if (!state)
+        return DefWindowProcW(button, message, wParam, lParam);
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        state->focusBefore = GetFocus();
+        break;
+    case WM_LBUTTONUP:
+        return ReleaseClick(button, *state, wParam, lParam);
+    case WM_NCDESTROY: {
+        const WNDPROC original = state->original;
+        SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+        RemovePropW(button, kProperty);
+        delete state;
+        return CallWindowProcW(original, button, message, wParam, lParam);
+    }
+    default:
+        break;
+    }
+    return CallWindowProcW(state->original, button, message, wParam, lParam);
+}
+
+} // namespace
+
+void SubclassButtonFocus(HWND button) {
+    if (StateOf(button))
+        return;
+    auto* state = new ButtonState;
+    SetPropW(button, kProperty, state);
+    state->original = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure)));
+}

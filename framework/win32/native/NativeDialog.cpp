@@ -1,0 +1,198 @@
+#include "framework/win32/native/NativeDialog.h"
+
+#include "framework/win32/native/NativeButtonFocus.h"
+#include "framework/win32/native/NativeInputEdit.h"
+
+#include <windows.h>
+
+#include <cwchar>
+
+namespace {
+
+constexpr wchar_t kProperty[] = L"Zeitel.NativeDialog";
+
+// Tokens of our own in the window's queue. The framework's posted messages
+// travel beside them rather than as themselves: their numbers (WM_USER + 1
+// is DM_SETDEFID to the dialog manager) are the framework's, not the
+// window's.
+constexpr UINT kPostedToken = WM_APP + 0x101;
+constexpr UINT kDestroyToken = WM_APP + 0x102;
+constexpr UINT kModalStartToken = WM_APP + 0x103;
+
+// The class name without the side-by-side version prefix that common
+// controls 6 may put in front ("6.0.x!Button").
+std::wstring BaseClassName(HWND window) {
+    wchar_t name[128] = {};
+    GetClassNameW(window, name, 128);
+    const wchar_t* bang = std::wcsrchr(name, L'!');
+    return bang ? bang + 1 : name;
+}
+
+// A themed group box paints its parent's background behind its frame, over
+// whatever overlaps it: the main window's check boxes stand on the frame's
+// top edge. So frames lie beneath every other control and clip them out,
+// as the classic group box, which drew only its frame, left them.
+void PutBeneath(HWND frame) {
+    const LONG style = GetWindowLongW(frame, GWL_STYLE);
+    SetWindowLongW(frame, GWL_STYLE, style | WS_CLIPSIBLINGS);
+    SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void SetUpControls(HWND dialog) {
+    std::vector<HWND> frames;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        const std::wstring kind = BaseClassName(child);
+        const auto style = static_cast<DWORD>(GetWindowLongW(child, GWL_STYLE));
+        const bool button = _wcsicmp(kind.c_str(), L"Button") == 0;
+        if (_wcsicmp(kind.c_str(), L"Edit") == 0)
+            SubclassInputEdit(child);
+        else if (button && (style & BS_TYPEMASK) == BS_GROUPBOX)
+            frames.push_back(child);
+        else if (button)
+            SubclassButtonFocus(child);
+    }
+    for (HWND frame : frames)
+        PutBeneath(frame);
+}
+
+} // namespace
+
+NativeDialog::NativeDialog(NativeDialogEvents& events) : m_events(&events) {}
+
+NativeDialog::~NativeDialog() {
+    DestroyNow(false);
+}
+
+bool NativeDialog::Create(const void* tmpl, HWND owner) {
+    const auto* dialogTemplate = static_cast<LPCDLGTEMPLATEW>(tmpl);
+    HWND window =
+        CreateDialogIndirectParamW(GetModuleHandleW(nullptr), dialogTemplate, owner,
+                                   &NativeDialog::Procedure, reinterpret_cast<LPARAM>(this));
+    return window != nullptr && m_window == window;
+}
+
+HWND NativeDialog::Control(int id) const {
+    return m_window ? GetDlgItem(m_window, id) : nullptr;
+}
+
+void NativeDialog::Show() {
+    if (m_window && !IsWindowVisible(m_window))
+        ShowWindow(m_window, SW_SHOWNORMAL);
+}
+
+void NativeDialog::Post(unsigned message, WPARAM wParam, LPARAM lParam) {
+    if (!m_window)
+        return;
+    m_posted.push_back({message, wParam, lParam});
+    PostMessageW(m_window, kPostedToken, 0, 0);
+}
+
+void NativeDialog::PostModalStart() {
+    if (m_window)
+        PostMessageW(m_window, kModalStartToken, 0, 0);
+}
+
+void NativeDialog::DestroyLater() {
+    if (m_window)
+        PostMessageW(m_window, kDestroyToken, 0, 0);
+}
+
+void NativeDialog::DestroyNow(bool report) {
+    if (!report)
+        m_events = nullptr;
+    if (m_window)
+        DestroyWindow(m_window);
+}
+
+void NativeDialog::AppendSystemMenu(unsigned flags, unsigned id, const std::wstring& text) {
+    HMENU menu = m_window ? GetSystemMenu(m_window, FALSE) : nullptr;
+    if (!menu)
+        return;
+    const bool separator = (flags & MF_SEPARATOR) != 0;
+    AppendMenuW(menu, flags, id, separator ? nullptr : text.c_str());
+}
+
+void NativeDialog::SetIcon(HICON icon, bool big) {
+    if (!m_window)
+        return;
+    SendMessageW(m_window, WM_SETICON, big ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    if (big)
+        m_bigIcon = icon;
+}
+
+NativeDialog* NativeDialog::Holding(HWND hwnd) {
+    HWND root = hwnd ? GetAncestor(hwnd, GA_ROOT) : nullptr;
+    return root ? static_cast<NativeDialog*>(GetPropW(root, kProperty)) : nullptr;
+}
+
+HWND NativeDialog::ActiveWindow() {
+    const NativeDialog* dialog = Holding(GetActiveWindow());
+    return dialog ? dialog->Window() : nullptr;
+}
+
+INT_PTR CALLBACK NativeDialog::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        auto* self = reinterpret_cast<NativeDialog*>(lParam);
+        self->m_window = window;
+        SetPropW(window, kProperty, self);
+        return self->Init() ? TRUE : FALSE;
+    }
+    auto* self = static_cast<NativeDialog*>(GetPropW(window, kProperty));
+    return self ? self->Handle(message, wParam, lParam) : FALSE;
+}
+
+bool NativeDialog::Init() {
+    SetUpControls(m_window);
+    return m_events && m_events->OnInit(m_window);
+}
+
+void NativeDialog::DeliverPosted() {
+    if (m_posted.empty())
+        return;
+    const Posted posted = m_posted.front();
+    m_posted.pop_front();
+    if (m_events)
+        m_events->OnPosted(posted.message, posted.wParam, posted.lParam);
+}
+
+INT_PTR NativeDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        // Clicks and the dialog manager's IDOK and IDCANCEL; the edits'
+        // notifications (EN_CHANGE and the like, also for text set from code)
+        // are not the window logic's business.
+        if (HIWORD(wParam) != BN_CLICKED)
+            return FALSE;
+        if (m_events)
+            m_events->OnCommand(LOWORD(wParam));
+        return TRUE;
+    case WM_SYSCOMMAND:
+        if (!m_events || !m_events->OnSysCommand(static_cast<unsigned>(wParam), lParam))
+            return FALSE;
+        SetWindowLongPtrW(m_window, DWLP_MSGRESULT, 0);
+        return TRUE;
+    case WM_QUERYDRAGICON:
+        return reinterpret_cast<INT_PTR>(m_bigIcon);
+    case kPostedToken:
+        DeliverPosted();
+        return TRUE;
+    case kModalStartToken:
+        if (m_events)
+            m_events->OnModalStart();
+        return TRUE;
+    case kDestroyToken:
+        DestroyNow(true);
+        return TRUE;
+    case WM_DESTROY:
+        m_posted.clear();
+        if (m_events)
+            m_events->OnDestroyed();
+        return FALSE;
+    case WM_NCDESTROY:
+        RemovePropW(m_window, kProperty);
+        m_window = nullptr;
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}

@@ -1,0 +1,221 @@
+// Reads the windows of another program from outside, through the Win32 API,
+// for the end-to-end test (zeitel_wine_e2e.py): what a user sees on the
+// screen, read as a screen reader or a test tool on Windows reads it.
+//
+// One command a line on standard input, one JSON object a line on standard
+// output:
+//
+//   windows       the visible top-level windows: handle, class, caption,
+//                 screen rectangle, process id
+//   find CAPTION  the visible dialog (class #32770) with that caption
+//                 (FindWindowW), or a handle of 0
+//   dialog HWND   the window's controls: id, class, text (GetDlgItemTextW),
+//                 screen rectangle, style, the check of a button
+//                 (BM_GETCHECK) and the selection of an edit (EM_GETSEL);
+//                 the control that has the keyboard focus
+//   quit
+//
+// Texts are UTF-8. Messages to the other program time out, so that a hung
+// program cannot hang the test.
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr UINT kTimeoutMs = 5000;
+
+std::string Utf8(const std::wstring& text) {
+    if (text.empty())
+        return {};
+    const int length = static_cast<int>(text.size());
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, out.data(), size, nullptr, nullptr);
+    return out;
+}
+
+std::wstring Wide(const std::string& text) {
+    if (text.empty())
+        return {};
+    const int length = static_cast<int>(text.size());
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), length, out.data(), size);
+    return out;
+}
+
+std::string Json(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string Handle(HWND window) {
+    return std::to_string(reinterpret_cast<std::uintptr_t>(window));
+}
+
+std::string Rect(HWND window) {
+    RECT r = {};
+    GetWindowRect(window, &r);
+    char text[64];
+    std::snprintf(text, sizeof text, "[%ld,%ld,%ld,%ld]", r.left, r.top, r.right, r.bottom);
+    return text;
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[256] = {};
+    GetClassNameW(window, name, 256);
+    return name;
+}
+
+// The text as the control itself gives it (WM_GETTEXT): for an edit, what
+// the user sees, not the caption it was made with.
+std::wstring TextOf(HWND window) {
+    LRESULT length = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs,
+                             reinterpret_cast<PDWORD_PTR>(&length)))
+        return L"";
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const HWND parent = GetParent(window);
+    const int id = GetDlgCtrlID(window);
+    if (parent && id)
+        text.resize(GetDlgItemTextW(parent, id, text.data(), static_cast<int>(text.size())));
+    else
+        text.resize(static_cast<std::size_t>(
+            GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+LRESULT Ask(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kTimeoutMs, &answer);
+    return static_cast<LRESULT>(answer);
+}
+
+std::string Windows() {
+    std::vector<HWND> found;
+    EnumWindows(
+        [](HWND window, LPARAM list) -> BOOL {
+            if (IsWindowVisible(window))
+                reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    std::string out = "{\"windows\":[";
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(found[i], &pid);
+        wchar_t caption[512] = {};
+        GetWindowTextW(found[i], caption, 512);
+        if (i)
+            out += ',';
+        out += "{\"hwnd\":" + Handle(found[i]) + ",\"class\":" + Json(Utf8(ClassOf(found[i]))) +
+               ",\"caption\":" + Json(Utf8(caption)) + ",\"rect\":" + Rect(found[i]) +
+               ",\"pid\":" + std::to_string(pid) + "}";
+    }
+    return out + "]}";
+}
+
+std::string Find(const std::string& caption) {
+    const HWND window = FindWindowW(L"#32770", Wide(caption).c_str());
+    return "{\"hwnd\":" + Handle(window && IsWindowVisible(window) ? window : nullptr) + "}";
+}
+
+std::string Control(HWND control) {
+    const std::wstring kind = ClassOf(control);
+    const auto style = static_cast<unsigned long>(GetWindowLongW(control, GWL_STYLE));
+    std::string out = "{\"id\":" + std::to_string(GetDlgCtrlID(control)) +
+                      ",\"class\":" + Json(Utf8(kind)) +
+                      ",\"text\":" + Json(Utf8(TextOf(control))) + ",\"rect\":" + Rect(control) +
+                      ",\"style\":" + std::to_string(style) +
+                      ",\"visible\":" + (IsWindowVisible(control) ? "true" : "false");
+    if (lstrcmpiW(kind.c_str(), L"Button") == 0)
+        out += ",\"checked\":" + std::to_string(Ask(control, BM_GETCHECK));
+    if (lstrcmpiW(kind.c_str(), L"Edit") == 0) {
+        const auto selection = static_cast<DWORD>(Ask(control, EM_GETSEL));
+        out += ",\"selection\":[" + std::to_string(LOWORD(selection)) + "," +
+               std::to_string(HIWORD(selection)) + "]";
+    }
+    return out + "}";
+}
+
+std::string Dialog(HWND dialog) {
+    if (!IsWindow(dialog))
+        return "{\"error\":\"no such window\"}";
+    std::vector<HWND> controls;
+    EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM list) -> BOOL {
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&controls));
+    GUITHREADINFO thread = {};
+    thread.cbSize = sizeof thread;
+    GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &thread);
+    std::string out = "{\"hwnd\":" + Handle(dialog) + ",\"rect\":" + Rect(dialog) +
+                      ",\"caption\":" + Json(Utf8(TextOf(dialog))) + ",\"focus\":";
+    out += thread.hwndFocus ? std::to_string(GetDlgCtrlID(thread.hwndFocus)) : "null";
+    out += ",\"active\":";
+    out += thread.hwndActive == dialog ? "true" : "false";
+    out += ",\"controls\":[";
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (i)
+            out += ',';
+        out += Control(controls[i]);
+    }
+    return out + "]}";
+}
+
+std::string Answer(const std::string& line) {
+    const std::size_t space = line.find(' ');
+    const std::string command = line.substr(0, space);
+    const std::string argument = space == std::string::npos ? "" : line.substr(space + 1);
+    if (command == "windows")
+        return Windows();
+    if (command == "find")
+        return Find(argument);
+    if (command == "dialog")
+        return Dialog(reinterpret_cast<HWND>(std::stoull(argument)));
+    return "{\"error\":" + Json("unknown command " + command) + "}";
+}
+
+} // namespace
+
+int main() {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line == "quit")
+            break;
+        std::string answer;
+        try {
+            answer = Answer(line);
+        } catch (const std::exception& error) {
+            answer = "{\"error\":" + Json(error.what()) + "}";
+        }
+        std::fwrite(answer.data(), 1, answer.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
+    return 0;
+}
