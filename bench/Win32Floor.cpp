@@ -1,8 +1,10 @@
 // win32_floor: what a Win32 dialog costs at the least, the floor for
 // zeitel.exe's start-up time and working set under the same Wine. A bare
-// modal dialog from a template in memory, in the main window's dialog font,
-// of the given size in pixels, with one edit and one label in Japanese, so
-// that it brings in a Japanese font before its window maps as Zeitel must.
+// modal dialog from a template in memory, of the given size in pixels, with
+// one edit and one label in Japanese, in the Japanese face and size that
+// Zeitel's main window gets in the test prefix, so that it loads that font
+// before its window maps as Zeitel must. Like every dialog of today it has a
+// manifest for common controls 6 and per-monitor DPI (win32_floor.rc).
 // Plain USER32, nothing of ours.
 //
 //   win32_floor.exe [--size WIDTHxHEIGHT]
@@ -66,8 +68,8 @@ private:
 constexpr WORD kEditId = 1000;
 constexpr WORD kLabelId = 1001;
 
-// The main window's frame, font and size in dialog units; WM_INITDIALOG
-// then gives it the size in pixels that Zeitel's window has.
+// The main window's frame and size in dialog units; WM_INITDIALOG then gives
+// it the size in pixels that Zeitel's window has.
 std::vector<WORD> FloorTemplate() {
     TemplateWriter t;
     t.Dword(WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT);
@@ -79,8 +81,10 @@ std::vector<WORD> FloorTemplate() {
     t.Word(0);
     t.Word(0);
     t.Text(L"Zeitel");
+    // The main window's template names FixedSys at 14 points, which has no
+    // Japanese; where no MS Gothic is installed Zeitel takes this face.
     t.Word(14);
-    t.Text(L"FixedSys");
+    t.Text(L"Noto Sans Mono CJK JP");
     constexpr WORD kStatic = 0x0082;
     constexpr WORD kEdit = 0x0081;
     t.Item(SS_RIGHT, 15, 40, 50, 8, kLabelId, kStatic, L"入力：");
@@ -96,7 +100,7 @@ void Arrange(HWND dialog) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     RECT client{};
     GetClientRect(dialog, &client);
-    const int lineHeight = 24;
+    const int lineHeight = 30;
     const int top = (client.bottom - lineHeight) / 2;
     const int labelWidth = client.right / 5;
     MoveWindow(GetDlgItem(dialog, kLabelId), 8, top + 4, labelWidth, lineHeight - 4, FALSE);

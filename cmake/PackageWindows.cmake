@@ -46,15 +46,17 @@ add_custom_command(OUTPUT ${ZEITEL_WINDOWS_ZIP}
   COMMENT "ZIP: ${_name}.zip"
   VERBATIM)
 
+# The program's own icon, which resources/windows makes for zeitel.exe (so
+# it is there once zeitel is built, which the stage waits for).
 set(_icon)
-if(DEFINED ZEITEL_WINDOWS_ICON)
-  set(_icon -DICON=${ZEITEL_WINDOWS_ICON})
+if(TARGET zeitel_windows_resources)
+  set(_icon -DICON=${PROJECT_BINARY_DIR}/resources/windows/zeitel.ico)
 endif()
 set(_nsi ${PROJECT_SOURCE_DIR}/packaging/windows/zeitel.nsi)
 add_custom_command(OUTPUT ${ZEITEL_WINDOWS_SETUP}
   COMMAND ${ZEITEL_MAKENSIS} -V2 -WX -INPUTCHARSET UTF8 -DVERSION=${PROJECT_VERSION}
     -DFILES=${_files} -DOUTFILE=${ZEITEL_WINDOWS_SETUP} ${_icon} ${_nsi}
-  DEPENDS ${_stamp} ${_files} ${_nsi} ${ZEITEL_WINDOWS_ICON}
+  DEPENDS ${_stamp} ${_files} ${_nsi}
   COMMENT "Installer: ${_name}-setup.exe"
   VERBATIM)
 

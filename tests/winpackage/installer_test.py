@@ -276,7 +276,8 @@ def launch(shortcut, artifacts):
                    timeout=WAIT, check=True)
     window = wine_desktop.wait_for_window(TITLE, timeout=WAIT)
     if artifacts:
-        path = wine_desktop.save_screenshot(artifacts, "win-installed-zeitel", window, margin=8)
+        path = wine_desktop.save_screenshot(artifacts, "win-installed-zeitel",
+                                            wine_desktop.window_box(window, margin=8))
         print(f"screenshot: {path}")
     wine_desktop.activate(window)
     wine_desktop.keys("Escape")
