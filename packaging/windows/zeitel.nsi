@@ -10,6 +10,8 @@
 ; written from the install tree, so the uninstaller removes exactly what the
 ; installer put in place.
 
+; A 64-bit installer for the 64-bit programs: 32-bit Windows does not start
+; it at all.
 Unicode true
 Target amd64-unicode
 ManifestDPIAware true
@@ -18,9 +20,7 @@ SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
 !include MUI2.nsh
-!include LogicLib.nsh
 !include FileFunc.nsh
-!include x64.nsh
 !include "${FILES}"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zeitel"
@@ -64,15 +64,9 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}"
 
 LangString ShortcutComment ${LANG_ENGLISH} "Calculate with durations and dates from the keyboard"
 LangString ShortcutComment ${LANG_JAPANESE} "時間の長さや日時をキーボードで計算します"
-LangString Needs64Bit ${LANG_ENGLISH} "Zeitel needs a 64-bit version of Windows."
-LangString Needs64Bit ${LANG_JAPANESE} "Zeitel には 64 ビット版の Windows が必要です。"
 
 Function .onInit
   SetShellVarContext current
-  ${IfNot} ${RunningX64}
-    MessageBox MB_OK|MB_ICONSTOP "$(Needs64Bit)" /SD IDOK
-    Abort
-  ${EndIf}
 FunctionEnd
 
 Section "Zeitel"
