@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE ?= cmake
 CTEST ?= ctest
 
-.PHONY: run test bench fuzz bootstrap build build-asan clean package windows
+.PHONY: run test bench fuzz bootstrap build build-asan clean package windows windows-package
 
 run: bootstrap build
 	@scripts/run-zeitel build/default
@@ -22,9 +22,13 @@ test: bootstrap
 	$(CMAKE) --build --preset fuzz -j $(JOBS)
 	@scripts/run-fuzz build/fuzz --bounded
 
+# The Windows figures need the windows build (as `make windows` makes it)
+# beside the bench one; they are measured under Wine.
 bench: bootstrap
 	$(CMAKE) --preset bench
 	$(CMAKE) --build --preset bench -j $(JOBS)
+	$(CMAKE) --preset windows
+	$(CMAKE) --build --preset windows -j $(JOBS)
 	@scripts/run-bench build/bench
 
 # Every fuzz target for FUZZ_SECONDS; FUZZ_MERGE=1 keeps what adds coverage
@@ -44,6 +48,11 @@ package: bootstrap build
 windows: bootstrap
 	$(CMAKE) --preset windows
 	$(CMAKE) --build --preset windows -j $(JOBS)
+
+# What Windows users download: build/windows/zeitel-VERSION-win64.zip and the
+# installer build/windows/zeitel-VERSION-win64-setup.exe.
+windows-package: windows
+	$(CMAKE) --build --preset windows --target windows_package
 
 bootstrap:
 	@scripts/bootstrap

@@ -3,7 +3,7 @@
 // frame drawn into it, the window's size, and the program's resident set a
 // while after the window showed.
 //
-//   map_watch [--settle-ms N] [--timeout-ms N] -- PROGRAM [ARGS...]
+//   map_watch [--settle-ms N] [--timeout-ms N] [--hold] -- PROGRAM [ARGS...]
 //
 // It watches the root window for SubstructureNotify before it starts the
 // program, so no window can slip past, and it needs nothing inside the
@@ -15,11 +15,19 @@
 // every top-level window as it is created, so the first drawing cannot come
 // before the watch.
 //
+// Under Wine the program's top-level X windows carry the Wine process's own
+// pid, and the first one mapped is its dialog's (the hidden ones, such as
+// the input method's, never map).
+//
 // Prints one line of key=value pairs; exit status 0, or 1 when the program
-// showed no window in time or could not be started.
+// showed no window in time or could not be started. With --hold the program
+// keeps running after that line until a line or the end of standard input,
+// so that the caller can take figures of its own from it first; its own
+// standard input and output are then /dev/null.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -44,6 +52,7 @@ using Clock = std::chrono::steady_clock;
 struct Options {
     int settleMs = 1000;
     int timeoutMs = 20000;
+    bool hold = false;
     char** command = nullptr;
 };
 
@@ -59,6 +68,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         if (arg == "--" && i + 1 < argc) {
             options.command = argv + i + 1;
             return true;
+        }
+        if (arg == "--hold") {
+            options.hold = true;
+            continue;
         }
         if ((arg == "--settle-ms" || arg == "--timeout-ms") && i + 1 < argc) {
             const int value = std::atoi(argv[++i]);
@@ -93,10 +106,20 @@ void Sync(xcb_connection_t* conn) {
         xcb_get_input_focus_reply(conn, xcb_get_input_focus(conn), nullptr));
 }
 
-pid_t Start(char** command, int xfd) {
+// With --hold the watcher's standard input and output are the caller's
+// channel. The program gets neither: under Wine the first program also
+// starts daemons (the desktop process) that outlive it, and a caller reading
+// the watcher's output to its end would wait for them too.
+pid_t Start(char** command, int xfd, bool hold) {
     const pid_t pid = fork();
     if (pid == 0) {
         close(xfd);
+        if (hold) {
+            const int null = open("/dev/null", O_RDWR);
+            dup2(null, STDIN_FILENO);
+            dup2(null, STDOUT_FILENO);
+            close(null);
+        }
         execvp(command[0], command);
         std::fprintf(stderr, "map_watch: cannot run %s: %s\n", command[0], std::strerror(errno));
         _exit(127);
@@ -247,8 +270,9 @@ void Report(xcb_connection_t* conn, const Watcher& watcher, pid_t pid, Clock::ti
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fputs("usage: map_watch [--settle-ms N] [--timeout-ms N] -- PROGRAM [ARGS...]\n",
-                   stderr);
+        std::fputs(
+            "usage: map_watch [--settle-ms N] [--timeout-ms N] [--hold] -- PROGRAM [ARGS...]\n",
+            stderr);
         return 2;
     }
     xcb_connection_t* conn = xcb_connect(nullptr, nullptr);
@@ -261,7 +285,7 @@ int main(int argc, char** argv) {
         std::fputs("map_watch: the display has no DAMAGE extension; frame_ms is the map\n", stderr);
     }
     const Clock::time_point start = Clock::now();
-    const pid_t pid = Start(options.command, xcb_get_file_descriptor(conn));
+    const pid_t pid = Start(options.command, xcb_get_file_descriptor(conn), options.hold);
     const auto deadline = start + std::chrono::milliseconds(options.timeoutMs);
     if (pid <= 0 || !watcher.Follow(pid, deadline)) {
         std::fprintf(stderr, "map_watch: %s showed no window\n", options.command[0]);
@@ -273,6 +297,11 @@ int main(int argc, char** argv) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(options.settleMs));
     Report(conn, watcher, pid, start);
+    if (options.hold) {
+        std::fflush(stdout);
+        for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) {
+        }
+    }
     Stop(pid);
     xcb_disconnect(conn);
     return 0;

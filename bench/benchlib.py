@@ -7,6 +7,7 @@ the target by NAME's prefix.
 """
 import json
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -76,3 +77,23 @@ def need(paths):
     for p in missing:
         log(f"{p} is not built; its figures are left out")
     return not missing
+
+
+def start_xvfb(work):
+    """A virtual X server on a free display; (process, display) or None."""
+    xvfb = shutil.which("Xvfb")
+    if not xvfb:
+        log("Xvfb is not installed; start-up figures are left out")
+        return None
+    read_fd, write_fd = os.pipe()
+    server = subprocess.Popen(
+        [xvfb, "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=work)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        server.kill()
+        log("Xvfb did not start")
+        return None
+    return server, f":{number}"

@@ -6,7 +6,8 @@ same shape). A benchmark named NAME_Floor/ARGS is the floor of NAME/ARGS.
 The target for a figure comes from TARGETS by the longest prefix of NAME:
 a number is the highest ratio of figure over floor; Plus(n) allows the figure
 to exceed its floor by n of its unit (memory); None reports the figure
-without a target. Figures without a floor are printed as they are. A per-key
+without a target. Figures without a floor are printed as they are; sizes
+(unit bytes) in whole bytes. A per-key
 time (the per_key counter, in seconds) follows its figure on a line of its own.
 
   report.py [--markdown] FILE.json...
@@ -30,6 +31,10 @@ TARGETS = {
     "BM_Keys": 2.0,
     "CalcStartup": None,
     "CalcMemory": Plus(0.25),
+    # zeitel.exe under Wine
+    "WineStartup": 1.15,
+    "WineMemory": Plus(2.0),
+    "WineSize": None,
 }
 
 
@@ -53,6 +58,8 @@ def load(paths):
 
 
 def amount(b):
+    if b.get("time_unit") == "bytes":
+        return f"{int(b['real_time']):,} bytes"
     return f"{b['real_time']:.4g} {b.get('time_unit', 'ns')}"
 
 

@@ -11,8 +11,6 @@ are written to OUT_DIR/startup.json.
   startup.py BUILD_DIR OUT_DIR      (rounds: ZEITEL_BENCH_RUNS, default 15)
 """
 import os
-import shutil
-import subprocess
 import sys
 import tempfile
 import time
@@ -21,26 +19,6 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import benchlib  # noqa: E402
-
-
-def start_xvfb(work):
-    """A virtual X server on a free display; (process, display) or None."""
-    xvfb = shutil.which("Xvfb")
-    if not xvfb:
-        benchlib.log("Xvfb is not installed; start-up figures are left out")
-        return None
-    read_fd, write_fd = os.pipe()
-    server = subprocess.Popen(
-        [xvfb, "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=work)
-    os.close(write_fd)
-    with os.fdopen(read_fd) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        server.kill()
-        benchlib.log("Xvfb did not start")
-        return None
-    return server, f":{number}"
 
 
 def environment(display, work):
@@ -99,7 +77,7 @@ def main(build, out):
         return 0
     count = int(os.environ.get("ZEITEL_BENCH_RUNS", "15"))
     with tempfile.TemporaryDirectory(prefix="zeitel-bench-") as work:
-        started = start_xvfb(work)
+        started = benchlib.start_xvfb(work)
         if not started:
             return 0
         server, display = started

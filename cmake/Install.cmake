@@ -4,6 +4,11 @@
 # the licence in share/doc/zeitel/.
 include(GNUInstallDirs)
 
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/InstallWindows.cmake)
+  return()
+endif()
+
 if(TARGET zeitel-calc)
   install(TARGETS zeitel-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()

@@ -2,7 +2,13 @@
 # Its library dependencies come from dpkg-shlibdeps on the programs; the
 # rest are what the desktop program needs at run time beyond libraries: Qt's
 # X platform plugin, a Japanese font for its texts, and xdg-open for help.
-# The licence ships as Debian's copyright file.
+# The licence ships as Debian's copyright file. A Windows build makes the
+# ZIP and the installer instead.
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/PackageWindows.cmake)
+  return()
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zeitel)
 set(CPACK_PACKAGE_VENDOR "The Zeitel developers")

@@ -26,6 +26,17 @@ Fn WineFunction(const wchar_t* module, const char* name) {
     return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(WineEntry(module, name)));
 }
 
+// The shell's DLLs are loaded the first time help is asked for, not with the
+// program: loading them at start costs every start some milliseconds and
+// about a megabyte of working set, for a key that most runs never press.
+// From the system folder only, whatever lies beside the program.
+template <typename Fn>
+Fn ShellFunction(const wchar_t* module, const char* name) {
+    HMODULE handle = LoadLibraryExW(module, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return handle ? reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(GetProcAddress(handle, name)))
+                  : nullptr;
+}
+
 // winebrowser's own list of openers (HKCU\Software\Wine\WineBrowser).
 std::vector<std::string> UnixOpeners() {
     wchar_t value[256] = {};
@@ -100,14 +111,19 @@ std::wstring CommandLine(const std::wstring& command, const std::wstring& url) {
 }
 
 std::wstring AssociatedCommand(const wchar_t* kind) {
+    using AssocQueryStringFn = decltype(&AssocQueryStringW);
+    const auto assocQueryString =
+        ShellFunction<AssocQueryStringFn>(L"shlwapi.dll", "AssocQueryStringW");
+    if (!assocQueryString)
+        return {};
     DWORD length = 0;
-    if (AssocQueryStringW(ASSOCF_NOTRUNCATE, ASSOCSTR_COMMAND, kind, L"open", nullptr, &length) !=
+    if (assocQueryString(ASSOCF_NOTRUNCATE, ASSOCSTR_COMMAND, kind, L"open", nullptr, &length) !=
             S_FALSE ||
         length == 0)
         return {};
     std::wstring command(length, L'\0');
-    if (FAILED(AssocQueryStringW(ASSOCF_NOTRUNCATE, ASSOCSTR_COMMAND, kind, L"open", command.data(),
-                                 &length)))
+    if (FAILED(assocQueryString(ASSOCF_NOTRUNCATE, ASSOCSTR_COMMAND, kind, L"open", command.data(),
+                                &length)))
         return {};
     command.resize(length > 0 ? length - 1 : 0);
     return command;
@@ -136,8 +152,12 @@ bool OpenOnWindows(const std::wstring& page, const std::string& anchor) {
 }
 
 bool OpenAtTop(const std::wstring& page) {
+    using ShellExecuteFn = decltype(&ShellExecuteW);
+    const auto shellExecute = ShellFunction<ShellExecuteFn>(L"shell32.dll", "ShellExecuteW");
+    if (!shellExecute)
+        return false;
     const auto result = reinterpret_cast<INT_PTR>(
-        ShellExecuteW(nullptr, L"open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+        shellExecute(nullptr, L"open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
     return result > 32;
 }
 

@@ -1,0 +1,63 @@
+# `make windows-package`: the ZIP and the installer of the Windows programs,
+# both made from one staged install tree with the programs stripped, so the
+# two always hold the same files:
+#   build/windows/zeitel-VERSION-win64.zip        (CPack, generator ZIP)
+#   build/windows/zeitel-VERSION-win64-setup.exe  (NSIS: packaging/windows)
+# Target windows_package makes both.
+if(NOT TARGET zeitel OR NOT TARGET zeitel-calc)
+  return()
+endif()
+find_program(ZEITEL_MAKENSIS makensis)
+if(NOT ZEITEL_MAKENSIS)
+  message(WARNING "makensis (Debian package nsis) not found: no Windows installer; "
+    "scripts/bootstrap installs it")
+  return()
+endif()
+
+set(_packaging ${PROJECT_BINARY_DIR}/packaging)
+set(_stage ${_packaging}/stage)
+set(_stamp ${_packaging}/stage.stamp)
+set(_files ${_packaging}/files.nsh)
+set(_name zeitel-${PROJECT_VERSION}-win64)
+set(ZEITEL_WINDOWS_ZIP ${PROJECT_BINARY_DIR}/${_name}.zip)
+set(ZEITEL_WINDOWS_SETUP ${PROJECT_BINARY_DIR}/${_name}-setup.exe)
+set(ZEITEL_WINDOWS_STAGE ${_stage})
+
+# The stage is made again from nothing, so a file the install rules no longer
+# name cannot linger in either package.
+add_custom_command(OUTPUT ${_stamp} ${_files}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${_stage}
+  COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${_stage} --strip
+  COMMAND ${CMAKE_COMMAND} -DSTAGE=${_stage} -DOUT=${_files}
+    -P ${PROJECT_SOURCE_DIR}/packaging/windows/NsisFiles.cmake
+  COMMAND ${CMAKE_COMMAND} -E touch ${_stamp}
+  DEPENDS zeitel zeitel-calc ${PROJECT_BINARY_DIR}/cmake_install.cmake
+    ${PROJECT_SOURCE_DIR}/resources/help/zeitel.html
+    ${PROJECT_SOURCE_DIR}/packaging/windows/NsisFiles.cmake
+  COMMENT "Staging the Windows programs, stripped"
+  VERBATIM)
+
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/CPackZip.cmake.in
+  ${_packaging}/CPackZip.cmake @ONLY)
+add_custom_command(OUTPUT ${ZEITEL_WINDOWS_ZIP}
+  COMMAND ${CMAKE_CPACK_COMMAND} --config ${_packaging}/CPackZip.cmake
+  WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+  DEPENDS ${_stamp} ${_packaging}/CPackZip.cmake
+  COMMENT "ZIP: ${_name}.zip"
+  VERBATIM)
+
+# The program's own icon, which resources/windows makes for zeitel.exe (so
+# it is there once zeitel is built, which the stage waits for).
+set(_icon)
+if(TARGET zeitel_windows_resources)
+  set(_icon -DICON=${PROJECT_BINARY_DIR}/resources/windows/zeitel.ico)
+endif()
+set(_nsi ${PROJECT_SOURCE_DIR}/packaging/windows/zeitel.nsi)
+add_custom_command(OUTPUT ${ZEITEL_WINDOWS_SETUP}
+  COMMAND ${ZEITEL_MAKENSIS} -V2 -WX -INPUTCHARSET UTF8 -DVERSION=${PROJECT_VERSION}
+    -DFILES=${_files} -DOUTFILE=${ZEITEL_WINDOWS_SETUP} ${_icon} ${_nsi}
+  DEPENDS ${_stamp} ${_files} ${_nsi}
+  COMMENT "Installer: ${_name}-setup.exe"
+  VERBATIM)
+
+add_custom_target(windows_package DEPENDS ${ZEITEL_WINDOWS_ZIP} ${ZEITEL_WINDOWS_SETUP})
