@@ -54,8 +54,9 @@ public:
 //   Ctrl+Enter (10) in any multi-line control, insert a line break "\r\n";
 //   other control characters change nothing. An insertion that would leave
 //   more lines than a multi-line control without ES_AUTOVSCROLL shows is
-//   refused whole, so the one-line input line takes no line break. A
-//   read-only control only copies and moves.
+//   refused whole; the backends make editable multi-line edits with it
+//   (StandardEdit::CreationStyle), so the input line takes Enter's line
+//   break. A read-only control only copies and moves.
 // - SetText empties the undo record.
 class EditPeer : public ControlPeer {
 public:

@@ -49,6 +49,13 @@ int StandardEdit::LinesShown(std::uint32_t style, int heightInDialogUnits) {
     return std::max(1, usable / 8);
 }
 
+std::uint32_t StandardEdit::CreationStyle(std::uint32_t templateStyle) {
+    const bool editable = (templateStyle & ES_READONLY) == 0;
+    if ((templateStyle & ES_MULTILINE) == 0 || !editable)
+        return templateStyle;
+    return templateStyle | ES_AUTOVSCROLL | ES_AUTOHSCROLL;
+}
+
 void StandardEdit::ReplaceSelection(Content& c, const std::u32string& with) {
     const std::size_t s = Start(c.anchor, c.caret);
     const std::size_t e = Finish(c.anchor, c.caret);

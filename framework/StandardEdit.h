@@ -8,10 +8,12 @@
 //
 // The native control also refuses an insertion that leaves more lines than a
 // multi-line control without ES_AUTOVSCROLL shows (its height in lines of
-// 8 dialog units, the font's height), so Enter in the one-line input line
-// inserts nothing. What is not imitated: the text that does not fit the
-// control's width (no ES_AUTOHSCROLL) is refused too, which needs the
-// font's glyph widths; moves by word (Ctrl+Left, Ctrl+Right).
+// 8 dialog units, the font's height), and text wider than a control without
+// ES_AUTOHSCROLL shows. Every backend therefore creates an editable
+// multi-line edit with both (CreationStyle): the input line takes a line
+// break and text of any width, as the window logic expects, and the logic
+// judges the text. What is not imitated: moves by word (Ctrl+Left,
+// Ctrl+Right).
 
 #include "framework/ControlPeer.h"
 #include "framework/EditUndo.h"
@@ -40,6 +42,10 @@ public:
 
     // The lines a multi-line control of this style and template height shows.
     static int LinesShown(std::uint32_t style, int heightInDialogUnits);
+    // The style a backend creates an edit of this template style with: an
+    // editable multi-line edit scrolls both ways, so that its room never
+    // refuses what the user types.
+    static std::uint32_t CreationStyle(std::uint32_t templateStyle);
 
 protected:
     // The selection is an anchor and a caret (EM_SETSEL's start and end).

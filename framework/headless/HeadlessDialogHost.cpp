@@ -3,6 +3,7 @@
 #include "framework/CDialog.h"
 #include "framework/CEdit.h"
 #include "framework/KeyCodes.h"
+#include "framework/StandardEdit.h"
 #include "framework/headless/HeadlessClipboard.h"
 #include "framework/headless/HeadlessControls.h"
 #include "framework/headless/HeadlessEdit.h"
@@ -15,7 +16,8 @@ std::unique_ptr<ControlPeer> MakePeer(const ControlTemplate& t) {
     const std::string text(t.text);
     switch (t.controlClass) {
     case ControlClass::Edit:
-        return std::make_unique<HeadlessEdit>(t.id, t.style, text, t.cy);
+        return std::make_unique<HeadlessEdit>(t.id, StandardEdit::CreationStyle(t.style), text,
+                                              t.cy);
     case ControlClass::Button:
         return std::make_unique<HeadlessButton>(t.id, t.style, text);
     case ControlClass::Static:

@@ -3,6 +3,7 @@
 #include "framework/CDialog.h"
 #include "framework/CEdit.h"
 #include "framework/KeyCodes.h"
+#include "framework/StandardEdit.h"
 #include "framework/qt/ControlNames.h"
 #include "framework/qt/DialogUnits.h"
 #include "framework/qt/FontChoice.h"
@@ -160,7 +161,7 @@ QWidget* QtDialogHost::MakeButton(const ControlTemplate& t, Control& control) {
 }
 
 QWidget* QtDialogHost::MakeEdit(const ControlTemplate& t, Control& control) {
-    auto* edit = new QtEdit(t.id, t.style, t.cy, m_window.data());
+    auto* edit = new QtEdit(t.id, StandardEdit::CreationStyle(t.style), t.cy, m_window.data());
     edit->setFocusPolicy((t.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
     if ((t.exStyle & WS_EX_RIGHT) != 0) {
         // Right-aligned whatever the edit style says, as the native edit

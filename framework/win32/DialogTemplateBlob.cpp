@@ -1,5 +1,6 @@
 #include "framework/win32/DialogTemplateBlob.h"
 
+#include "framework/StandardEdit.h"
 #include "framework/win32/Utf16.h"
 #include "resources/DialogTemplate.h"
 
@@ -82,7 +83,8 @@ void DialogTemplateBlob::Item(const ControlTemplate& control) {
     AlignToDWord();
     DWord(0); // helpID
     DWord(control.exStyle);
-    DWord(control.style);
+    DWord(control.controlClass == ControlClass::Edit ? StandardEdit::CreationStyle(control.style)
+                                                     : control.style);
     Word(Coordinate(control.x));
     Word(Coordinate(control.y));
     Word(Coordinate(control.cx));

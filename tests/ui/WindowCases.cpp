@@ -56,12 +56,12 @@ const std::vector<WindowCase>& WindowCases() {
          .script = "2000:1:1:12:30:0",
          .input = "2000:1:1:12:30:0",
          .verdicts = "yyyyyyyyyyyyyyyy"},
-        // The one-line input line has no room for Enter's line break, so the
-        // control takes nothing and the text stays acceptable.
-        {.name = "Enter's line break does not fit and Enter never closes",
+        // Enter's line break goes in and is put back: Enter reaches the
+        // engine as a refused key and never closes the window.
+        {.name = "Enter's line break is refused and Enter never closes",
          .script = "90{Enter}",
          .input = "90",
-         .verdicts = "yyy",
+         .verdicts = "yyn",
          .closed = kStillOpen,
          .messageBoxes = 0},
         {.name = "Backspace joining fields is refused",

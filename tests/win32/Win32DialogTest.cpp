@@ -6,6 +6,7 @@
 #include "framework/DialogDriver.h"
 #include "framework/FrameworkObserver.h"
 #include "framework/Platform.h"
+#include "framework/StandardEdit.h"
 #include "framework/win32/Utf16.h"
 #include "framework/win32/Win32DialogHost.h"
 #include "framework/win32/Win32Platform.h"
@@ -122,7 +123,8 @@ bool IsFrame(const ControlTemplate& t) {
 }
 
 // Every control of the template as the dialog manager made it: its class,
-// id, styles, text and place. Frames lie beneath the other controls and clip
+// id, styles (an editable multi-line edit with both scroll styles), text
+// and place. Frames lie beneath the other controls and clip
 // them out (see NativeDialog), so they come last.
 void ExpectTemplateAsCreated(HWND dialog, const DialogTemplate& tmpl) {
     EXPECT_EQ(FromUtf16(probe::WindowText(dialog)), tmpl.caption);
@@ -144,7 +146,10 @@ void ExpectTemplateAsCreated(HWND dialog, const DialogTemplate& tmpl) {
         SCOPED_TRACE("control " + std::to_string(t.id) + " '" + std::string(t.text) + "'");
         EXPECT_EQ(probe::ClassName(child), ExpectedClass(t.controlClass));
         EXPECT_EQ(probe::ControlId(child), t.id);
-        const std::uint32_t style = t.style | (IsFrame(t) ? WS_CLIPSIBLINGS : 0);
+        // The input line scrolls both ways, so that its room refuses nothing.
+        const std::uint32_t created =
+            t.controlClass == ControlClass::Edit ? StandardEdit::CreationStyle(t.style) : t.style;
+        const std::uint32_t style = created | (IsFrame(t) ? WS_CLIPSIBLINGS : 0);
         EXPECT_EQ(probe::Style(child) & ~WS_BORDER, style & ~WS_BORDER);
         EXPECT_EQ(probe::ExStyle(child) & t.exStyle, t.exStyle);
         // A border is drawn as the control's own or as a client edge.

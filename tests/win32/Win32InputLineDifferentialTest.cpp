@@ -76,11 +76,7 @@ std::vector<AfterKey> Play(Platform& platform, const std::vector<ScriptStep>& st
     return seen;
 }
 
-// Editing keys, weighted towards what keeps the line a time text. Enter
-// comes without a selection: when its line break, which the one-line
-// control refuses, would replace a selection, Wine's edit puts back the
-// selection but loses the text after it (it restores from the selection's
-// end instead of its start); the models keep the text, as Windows does.
+// Editing keys, weighted towards what keeps the line a time text.
 std::string RandomScript(std::mt19937& random, int keys) {
     static const char* const kKeys[] = {
         "0",
@@ -124,11 +120,11 @@ std::string RandomScript(std::mt19937& random, int keys) {
         "{Shift+Del}",
         "{Shift+Ins}",
         "{Ctrl+Ins}",
-        "{End}{Enter}",
+        "{Enter}",
         "{Ctrl+A}",
         "{Ctrl+Del}",
         "{Ctrl+Shift+Del}",
-        "{End}{Ctrl+Enter}",
+        "{Ctrl+Enter}",
         "２",
     };
     std::uniform_int_distribution<std::size_t> pick(0, std::size(kKeys) - 1);
