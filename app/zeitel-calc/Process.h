@@ -1,7 +1,9 @@
 #pragma once
 
 // The process zeitel-calc runs in, as the rest of the program needs it on
-// every platform: the arguments in UTF-8, the program's own path, and
+// every platform: the arguments in UTF-8, the program's own path, the
+// language the desktop speaks (the locale variables on POSIX systems, the
+// user's UI language on Windows), and
 // standard streams that carry exactly the bytes written and read, so that
 // pipes and files see the same text everywhere. On Windows a console shows
 // every character of the UTF-8 output and reads UTF-8 input, and gets its
@@ -9,6 +11,8 @@
 //
 // One object, made first thing in main() and kept until main() returns.
 // ProcessPosix.cpp and ProcessWin32.cpp each implement it for their platform.
+
+#include "resources/Language.h"
 
 #include <string>
 #include <vector>
@@ -25,6 +29,7 @@ public:
     int ArgumentCount() const { return static_cast<int>(m_arguments.size()); }
     char** Arguments() { return m_pointers.data(); }
     const std::string& ProgramPath() const { return m_programPath; }
+    Language DesktopLanguage() const;
 
 private:
     std::vector<std::string> m_arguments;

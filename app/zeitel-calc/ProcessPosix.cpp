@@ -1,5 +1,8 @@
 #include "app/zeitel-calc/Process.h"
 
+#include "resources/LanguageChoice.h"
+
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
@@ -19,4 +22,8 @@ Process::Process(int argc, char** argv) : m_arguments(argv, argv + argc) {
 Process::~Process() {
     std::cout.flush();
     std::cerr.flush();
+}
+
+Language Process::DesktopLanguage() const {
+    return LanguageFromEnvironment([](const char* name) { return std::getenv(name); });
 }

@@ -1,5 +1,6 @@
 #include "app/zeitel-calc/ConsoleBufferWin32.h"
 #include "app/zeitel-calc/Process.h"
+#include "resources/LanguageChoice.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -134,4 +135,9 @@ Process::~Process() {
         SetConsoleCtrlHandler(OnConsoleBreak, FALSE);
         g_savedInputCodePage = 0;
     }
+}
+
+// A Windows program speaks the user's UI language, not the locale variables.
+Language Process::DesktopLanguage() const {
+    return LanguageFromLangId(GetUserDefaultUILanguage());
 }

@@ -33,7 +33,8 @@ constexpr const char* kUsage =
     "\n"
     "  --trace       one JSON object per key instead: the state of every control\n"
     "  --lang ja|en  the language of the messages; without it English where\n"
-    "                LANGUAGE, LC_ALL, LC_MESSAGES or LANG say English, else Japanese\n"
+    "                LANGUAGE, LC_ALL, LC_MESSAGES or LANG say English (on Windows,\n"
+    "                the user's UI language), else Japanese\n"
     "  --help        this text\n"
     "  --version     the version\n"
     "\n"
@@ -50,10 +51,8 @@ int BadUsage(const std::string& what) {
 }
 
 // The language the desktop asks for, unless --lang has said.
-Language ChosenLanguage(const std::optional<Language>& option) {
-    if (option)
-        return *option;
-    return LanguageFromEnvironment([](const char* name) { return std::getenv(name); });
+Language ChosenLanguage(const std::optional<Language>& option, const Process& process) {
+    return option ? *option : process.DesktopLanguage();
 }
 
 // An answer no box took would otherwise vanish without a word.
@@ -132,7 +131,7 @@ int main(int argc, char** argv) {
     ScriptError error;
     if (haveKeys && !ParseKeyScript(script, steps, error))
         return ScriptFault(error, "");
-    SetProgramLanguage(ChosenLanguage(language));
+    SetProgramLanguage(ChosenLanguage(language, process));
 
     HeadlessPlatform platform(process.ProgramPath());
     SetPlatform(&platform);

@@ -8,7 +8,8 @@ Runs inside wine_session.py --host (WINE names the loader):
 
 Both programs get the same arguments and the same standard input, and must
 give the same bytes on standard output and standard error and the same exit
-status. The cases: the README's examples, as arguments and as lines on
+status. Each is told the language (--lang ja, unless the case names one):
+finding the desktop's language is each platform's own business. The cases: the README's examples, as arguments and as lines on
 standard input (with LF and with CRLF line ends), the program's options and
 errors, arguments that the Windows command line must quote, and every
 script of the window table (tests/ui/WindowCases.cpp, printed by
@@ -133,9 +134,16 @@ def differences(case, linux, windows):
     return report
 
 
+def in_japanese(args):
+    """The desktop's language is each platform's own to find (the locale
+    variables, the Windows UI language); both programs are told it."""
+    return args if "--lang" in args else ["--lang", "ja"] + args
+
+
 def compare(case, options):
-    linux = run([options.linux] + case.args, case.stdin)
-    windows = run([os.environ["WINE"], options.windows] + case.args, case.stdin)
+    args = in_japanese(case.args)
+    linux = run([options.linux] + args, case.stdin)
+    windows = run([os.environ["WINE"], options.windows] + args, case.stdin)
     return differences(case, linux, windows)
 
 
