@@ -14,6 +14,8 @@
 //                 screen rectangle, style, the check of a button
 //                 (BM_GETCHECK) and the selection of an edit (EM_GETSEL);
 //                 the control that has the keyboard focus
+//   painted HWND  whether the window and every control in it have painted
+//                 what they were asked to (no update region left)
 //   quit
 //
 // Texts are UTF-8. Messages to the other program time out, so that a hung
@@ -188,6 +190,29 @@ std::string Dialog(HWND dialog) {
     return out + "]}";
 }
 
+// A window asked to paint keeps an update region until its WM_PAINT has
+// run; a screenshot before that shows whatever lay there before.
+bool Painted(HWND window) {
+    if (GetUpdateRect(window, nullptr, FALSE))
+        return false;
+    bool painted = true;
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM all) -> BOOL {
+            if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE))
+                *reinterpret_cast<bool*>(all) = false;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&painted));
+    return painted;
+}
+
+std::string PaintedAnswer(HWND window) {
+    if (!IsWindow(window))
+        return "{\"error\":\"no such window\"}";
+    return std::string("{\"painted\":") + (Painted(window) ? "true" : "false") + "}";
+}
+
 std::string Answer(const std::string& line) {
     const std::size_t space = line.find(' ');
     const std::string command = line.substr(0, space);
@@ -198,6 +223,8 @@ std::string Answer(const std::string& line) {
         return Find(argument);
     if (command == "dialog")
         return Dialog(reinterpret_cast<HWND>(std::stoull(argument)));
+    if (command == "painted")
+        return PaintedAnswer(reinterpret_cast<HWND>(std::stoull(argument)));
     return "{\"error\":" + Json("unknown command " + command) + "}";
 }
 

@@ -230,8 +230,15 @@ class Zeitel:
         wait_until("%r closes" % caption, lambda: (not self.inspector.find(caption), None))
 
     def shot(self, name):
-        boxes = [w["rect"] for w in self.inspector.windows()
+        """The program's windows as they stand once every one of them has
+        painted what it was asked to."""
+        shown = [w for w in self.inspector.windows()
                  if w["class"] == DIALOG_CLASS and w["caption"].startswith(MAIN_CAPTION)]
+        for window in shown:
+            wait_until("%r has painted" % window["caption"],
+                       lambda hwnd=window["hwnd"]: (
+                           self.inspector.ask("painted %d" % hwnd)["painted"], None))
+        boxes = [w["rect"] for w in shown]
         left = min(r[0] for r in boxes) - 8
         top = min(r[1] for r in boxes) - 8
         right = max(r[2] for r in boxes) + 8
