@@ -20,7 +20,7 @@ a recording xdg-open on the PATH writes down what it was asked to open.
 import argparse
 import json
 import os
-import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -55,18 +55,26 @@ OPTIONS = argparse.Namespace(program=None, inspector=None, artifacts=None, local
 
 # zeitel.exe speaks the Windows user's UI language, which Wine takes from the
 # message locale: these cases are a Japanese user's, so the program runs in
-# ja_JP.UTF-8, compiled for the run (Debian's locales) where the system has
-# no such locale.
+# ja_JP.UTF-8, compiled for the run (Debian's locales) into a folder that
+# goes when the run ends, so that no system needs the locale installed.
 JAPANESE_LOCALE = "ja_JP.UTF-8"
 
 
+def compile_japanese_locale(folder):
+    subprocess.run(["localedef", "-i", "ja_JP", "-f", "UTF-8",
+                    os.path.join(folder, JAPANESE_LOCALE)],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT, check=False)
+
+
 def japanese_environment(env):
-    if OPTIONS.locales is None:
-        OPTIONS.locales = tempfile.mkdtemp(prefix="zeitel-wine-locales-")
-        subprocess.run(["localedef", "-i", "ja_JP", "-f", "UTF-8",
-                        os.path.join(OPTIONS.locales, JAPANESE_LOCALE)],
-                       stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT, check=False)
     return dict(env, LOCPATH=OPTIONS.locales, LC_ALL=JAPANESE_LOCALE)
+
+
+def interrupted(*_):
+    # A ctest time-out ends the run with SIGTERM; as an interruption it
+    # passes through unittest (which would record SystemExit as one more
+    # error and go on) and the run's folders are removed on the way out.
+    raise KeyboardInterrupt
 
 
 def wait_until(what, probe, timeout=WAIT):
@@ -417,11 +425,15 @@ def main():
         if not os.path.isfile(path):
             print("zeitel_wine_e2e: no %s" % path, file=sys.stderr)
             return 1
+    signal.signal(signal.SIGTERM, interrupted)
     try:
-        result = unittest.main(argv=[sys.argv[0], "-v", *rest], exit=False).result
-    finally:
-        if OPTIONS.locales:
-            shutil.rmtree(OPTIONS.locales, ignore_errors=True)
+        with tempfile.TemporaryDirectory(prefix="zeitel-wine-locales-") as locales:
+            OPTIONS.locales = locales
+            compile_japanese_locale(locales)
+            result = unittest.main(argv=[sys.argv[0], "-v", *rest], exit=False).result
+    except KeyboardInterrupt:
+        print("zeitel_wine_e2e: interrupted", file=sys.stderr)
+        return 143
     return 0 if result.wasSuccessful() else 1
 
 
