@@ -13,7 +13,12 @@
 //                 or WM_GETTEXT where siblings share the id),
 //                 screen rectangle, style, the check of a button
 //                 (BM_GETCHECK) and the selection of an edit (EM_GETSEL);
-//                 the control that has the keyboard focus
+//                 the control that has the keyboard focus, whether the
+//                 window is its thread's active window and the foreground
+//                 window (the one the keyboard's input goes to)
+//   caption HWND  where the window's caption bar lies on the screen, and
+//                 the colours of an active and of an inactive one (each
+//                 the two ends of its gradient)
 //   painted HWND  whether the window and every control in it have painted
 //                 what they were asked to (no update region left)
 //   quit
@@ -181,6 +186,8 @@ std::string Dialog(HWND dialog) {
     out += thread.hwndFocus ? std::to_string(GetDlgCtrlID(thread.hwndFocus)) : "null";
     out += ",\"active\":";
     out += thread.hwndActive == dialog ? "true" : "false";
+    out += ",\"foreground\":";
+    out += GetForegroundWindow() == dialog ? "true" : "false";
     out += ",\"controls\":[";
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (i)
@@ -213,6 +220,32 @@ std::string PaintedAnswer(HWND window) {
     return std::string("{\"painted\":") + (Painted(window) ? "true" : "false") + "}";
 }
 
+std::string Colour(int index) {
+    const COLORREF colour = GetSysColor(index);
+    char text[32];
+    std::snprintf(text, sizeof text, "[%d,%d,%d]", GetRValue(colour), GetGValue(colour),
+                  GetBValue(colour));
+    return text;
+}
+
+// The caption bar of a window with a dialog frame: inside the frame, as
+// high as the system draws captions.
+std::string CaptionAnswer(HWND window) {
+    if (!IsWindow(window))
+        return "{\"error\":\"no such window\"}";
+    RECT r = {};
+    GetWindowRect(window, &r);
+    const int frameX = GetSystemMetrics(SM_CXFIXEDFRAME);
+    const int frameY = GetSystemMetrics(SM_CYFIXEDFRAME);
+    const int height = GetSystemMetrics(SM_CYCAPTION) - 1;
+    char band[96];
+    std::snprintf(band, sizeof band, "[%ld,%ld,%ld,%ld]", r.left + frameX, r.top + frameY,
+                  r.right - frameX, r.top + frameY + height);
+    return std::string("{\"band\":") + band + ",\"active\":[" + Colour(COLOR_ACTIVECAPTION) + "," +
+           Colour(COLOR_GRADIENTACTIVECAPTION) + "],\"inactive\":[" +
+           Colour(COLOR_INACTIVECAPTION) + "," + Colour(COLOR_GRADIENTINACTIVECAPTION) + "]}";
+}
+
 std::string Answer(const std::string& line) {
     const std::size_t space = line.find(' ');
     const std::string command = line.substr(0, space);
@@ -223,6 +256,8 @@ std::string Answer(const std::string& line) {
         return Find(argument);
     if (command == "dialog")
         return Dialog(reinterpret_cast<HWND>(std::stoull(argument)));
+    if (command == "caption")
+        return CaptionAnswer(reinterpret_cast<HWND>(std::stoull(argument)));
     if (command == "painted")
         return PaintedAnswer(reinterpret_cast<HWND>(std::stoull(argument)));
     return "{\"error\":" + Json("unknown command " + command) + "}";

@@ -153,12 +153,11 @@ class Zeitel:
         self.process = subprocess.Popen([os.environ["WINE"], OPTIONS.program],
                                         stdin=subprocess.DEVNULL, stdout=self.log,
                                         stderr=self.log, env=env)
-        wine_desktop.wait_for_window(MAIN_CAPTION, self.process, timeout=30.0)
+        self.x_window = wine_desktop.wait_for_window(MAIN_CAPTION, self.process, timeout=30.0)
         self.inspector = Inspector(self.log)
         self.main = wait_until("the main window %r is there" % MAIN_CAPTION,
                                lambda: self._found(MAIN_CAPTION))
-        self.focus_front()
-        self.wait_focus("Input")
+        self.wait_active()
 
     def _found(self, caption):
         if self.process.poll() is not None:
@@ -169,18 +168,34 @@ class Zeitel:
     def window(self, caption):
         return wait_until("a window %r is shown" % caption, lambda: self._found(caption))
 
-    def front(self):
-        """The caption of the program's dialog in front (the top one)."""
-        for window in self.inspector.windows():
-            if window["class"] == DIALOG_CLASS and window["caption"].startswith(MAIN_CAPTION):
-                return window["caption"]
-        raise AssertionError("no window of zeitel.exe is shown")
+    def wait_active(self):
+        """The main window comes up as that of a program the user started:
+        active and drawn so, with the keyboard in the input line, Windows'
+        and X's. Nothing here gives it the focus: Xvfb has no window
+        manager, so Wine decides."""
+        def probe():
+            dialog = self.inspector.dialog(self.main)
+            seen = {"active": dialog["active"], "foreground": dialog["foreground"],
+                    "focus": dialog["focus"] == IDS["Input"],
+                    "X focus": wine_desktop.focused_window() == self.x_window,
+                    "caption drawn active": self.caption_drawn_active(self.main)}
+            return all(seen.values()), seen
+        wait_until("zeitel.exe comes up active", probe)
 
-    def focus_front(self):
-        """The X keyboard focus to the window in front, as a window manager
-        gives it; Xvfb has none."""
-        caption = self.front()
-        wine_desktop.activate(wine_desktop.wait_for_window(caption, self.process))
+    def caption_drawn_active(self, hwnd):
+        """Whether the caption bar on the screen has the colours of an
+        active one rather than of an inactive one, judged on its middle,
+        clear of the title and the buttons."""
+        caption = self.inspector.ask("caption %d" % hwnd)
+        left, top, right, bottom = caption["band"]
+        width, height, rows = wine_desktop.grab((left, top, right - left, bottom - top))
+        row = rows[height // 2]
+        middle = range(2 * width // 5, 3 * width // 5)
+        mean = [sum(row[3 * x + i] for x in middle) / len(middle) for i in range(3)]
+
+        def distance(ends):
+            return sum(((a + b) / 2 - m) ** 2 for a, b, m in zip(*ends, mean))
+        return distance(caption["active"]) < distance(caption["inactive"])
 
     def reading(self):
         dialog = self.inspector.dialog(self.main)
@@ -203,9 +218,6 @@ class Zeitel:
             return all(seen.get(key) == value for key, value in wanted.items()), seen
         wait_until("the window shows %r" % wanted, probe)
 
-    def wait_focus(self, name):
-        wait_until("%s has the focus" % name, lambda: (self.reading()["focus"] == name, None))
-
     def control_rect(self, hwnd, cid):
         for control in self.inspector.dialog(hwnd)["controls"]:
             if control["id"] == cid:
@@ -215,12 +227,13 @@ class Zeitel:
     def click(self, name):
         wine_desktop.click(*centre(self.control_rect(self.main, IDS[name])))
 
-    def keys(self, *names):
-        self.focus_front()
+    # Keys go to whichever X window has the focus, as Wine left it.
+    @staticmethod
+    def keys(*names):
         wine_desktop.keys(*names, delay_ms=KEY_DELAY_MS)
 
-    def type_text(self, text):
-        self.focus_front()
+    @staticmethod
+    def type_text(text):
         wine_desktop.type_text(text, delay_ms=KEY_DELAY_MS)
 
     def answer(self, caption, text, button, shot=None):
@@ -348,19 +361,22 @@ CASES = {
         key("Left"), type_("x"), expect(Input="90", selection=(1, 1), Operator=""),
         key("End"), type_("1.5."), expect(Input="901.5", selection=(5, 5)),
     ],
-    # A click gives the button or box the focus, so a click on the input
-    # line comes before the next keys, as a person's would.
+    # A click on a button or a box leaves the focus in the input line, at
+    # the caret it had: typing goes on there.
     "the sign button": [
         type_("90"), click("SignButton"),
-        expect(Input="90", SignButton=MINUS, Sign=MINUS, Result="0d  0h  1m  30s"),
+        expect(Input="90", SignButton=MINUS, Sign=MINUS, Result="0d  0h  1m  30s",
+               focus="Input", selection=(2, 2)),
         shot("sign"),
-        click("SignButton"), expect(SignButton="", Sign=""),
-        click("SignButton"), click("Input"), type_("+30"), key("Return"),
-        expect(Input="1:0", Sign=MINUS, Result="0d  0h  1m  0s"),
+        type_("5"), expect(Input="905", Sign=MINUS),
+        click("SignButton"), expect(SignButton="", Sign="", focus="Input"),
+        click("SignButton"), type_("+35"), key("Return"),
+        expect(Input="14:30", Sign=MINUS, Result="0d  0h  14m  30s"),
     ],
     "Abs.": [
-        click("Abs."), expect(ticked=UNITS | {"Abs."}, Result="1 / 1 / 1 (Sun.)  -  0 : 0 : 0"),
-        click("Input"), type_("1999:12:31:23:59:59"),
+        click("Abs."), expect(ticked=UNITS | {"Abs."}, Result="1 / 1 / 1 (Sun.)  -  0 : 0 : 0",
+                              focus="Input"),
+        type_("1999:12:31:23:59:59"),
         expect(Input="1999:12:31:23:59:59",
                Result="1999 / 12 / 31 (Fri.)  -  23 : 59 : 59"),
         shot("absolute"),
