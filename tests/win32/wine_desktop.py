@@ -99,12 +99,17 @@ def pointer():
     return int(values["X"]), int(values["Y"])
 
 
-def click(x, y, button=1):
-    """The pointer moved to (x, y) on the screen and clicked there. A move
-    --sync waits for the pointer to move, which it never does when it is
-    there already (a second click on the same button)."""
+def move_pointer(x, y):
+    """The pointer to (x, y) on the screen. A move --sync waits for the
+    pointer to move, which it never does when it is there already (a
+    second click on the same button)."""
     if pointer() != (x, y):
         xdotool("mousemove", "--sync", str(x), str(y))
+
+
+def click(x, y, button=1):
+    """The pointer moved to (x, y) on the screen and clicked there."""
+    move_pointer(x, y)
     xdotool("click", str(button))
 
 

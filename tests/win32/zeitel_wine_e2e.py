@@ -147,6 +147,9 @@ class Zeitel:
             script.write('#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s"\n' % self.opened)
         os.chmod(opener, 0o755)
         env = japanese_environment(dict(os.environ, PATH=workdir + os.pathsep + os.environ["PATH"]))
+        # The pointer away from where the window comes up, so that no
+        # button is shown hot where the last case left it.
+        wine_desktop.move_pointer(0, 0)
         # A file, not a pipe: Wine's desktop process, started with the first
         # window, inherits the program's handles.
         self.log = open(os.path.join(workdir, "zeitel.log"), "w+", encoding="utf-8")
