@@ -3,6 +3,7 @@
 #include "framework/AccessibleNames.h"
 #include "framework/CDialog.h"
 #include "framework/CEdit.h"
+#include "framework/StandardEdit.h"
 #include "framework/win32/DialogTemplateBlob.h"
 #include "framework/win32/Utf16.h"
 #include "framework/win32/Win32ButtonPeer.h"
@@ -11,6 +12,7 @@
 #include "framework/win32/Win32Platform.h"
 #include "framework/win32/Win32StaticPeer.h"
 #include "framework/win32/native/NativeAccessibility.h"
+#include "framework/win32/native/NativeControl.h"
 #include "framework/win32/native/NativeFonts.h"
 #include "framework/win32/native/NativeIcons.h"
 #include "framework/win32/native/NativeInputEdit.h"
@@ -34,6 +36,9 @@ std::vector<std::wstring> ShownTexts(const DialogTemplate& tmpl) {
 std::unique_ptr<ControlPeer> MakePeer(const ControlTemplate& t, HWND window) {
     switch (t.controlClass) {
     case ControlClass::Edit:
+        // The Windows control's default, said explicitly: Wine's edit holds
+        // 30,000 by default, and the other backends follow Windows.
+        NativeControl::LimitText(window, StandardEdit::kMaxLength);
         return std::make_unique<Win32EditPeer>(t.id, window);
     case ControlClass::Button:
         return std::make_unique<Win32ButtonPeer>(t.id, window);

@@ -13,7 +13,14 @@
 //                 or WM_GETTEXT where siblings share the id),
 //                 screen rectangle, style, the check of a button
 //                 (BM_GETCHECK) and the selection of an edit (EM_GETSEL);
-//                 the control that has the keyboard focus
+//                 the control that has the keyboard focus, whether the
+//                 window is its thread's active window and the foreground
+//                 window (the one the keyboard's input goes to)
+//   caption HWND  where the window's caption bar lies on the screen, and
+//                 the colours of an active and of an inactive one (each
+//                 the two ends of its gradient)
+//   painted HWND  whether the window and every control in it have painted
+//                 what they were asked to (no update region left)
 //   quit
 //
 // Texts are UTF-8. Messages to the other program time out, so that a hung
@@ -179,6 +186,8 @@ std::string Dialog(HWND dialog) {
     out += thread.hwndFocus ? std::to_string(GetDlgCtrlID(thread.hwndFocus)) : "null";
     out += ",\"active\":";
     out += thread.hwndActive == dialog ? "true" : "false";
+    out += ",\"foreground\":";
+    out += GetForegroundWindow() == dialog ? "true" : "false";
     out += ",\"controls\":[";
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (i)
@@ -186,6 +195,55 @@ std::string Dialog(HWND dialog) {
         out += Control(controls[i]);
     }
     return out + "]}";
+}
+
+// A window asked to paint keeps an update region until its WM_PAINT has
+// run; a screenshot before that shows whatever lay there before.
+bool Painted(HWND window) {
+    if (GetUpdateRect(window, nullptr, FALSE))
+        return false;
+    bool painted = true;
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM all) -> BOOL {
+            if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE))
+                *reinterpret_cast<bool*>(all) = false;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&painted));
+    return painted;
+}
+
+std::string PaintedAnswer(HWND window) {
+    if (!IsWindow(window))
+        return "{\"error\":\"no such window\"}";
+    return std::string("{\"painted\":") + (Painted(window) ? "true" : "false") + "}";
+}
+
+std::string Colour(int index) {
+    const COLORREF colour = GetSysColor(index);
+    char text[32];
+    std::snprintf(text, sizeof text, "[%d,%d,%d]", GetRValue(colour), GetGValue(colour),
+                  GetBValue(colour));
+    return text;
+}
+
+// The caption bar of a window with a dialog frame: inside the frame, as
+// high as the system draws captions.
+std::string CaptionAnswer(HWND window) {
+    if (!IsWindow(window))
+        return "{\"error\":\"no such window\"}";
+    RECT r = {};
+    GetWindowRect(window, &r);
+    const int frameX = GetSystemMetrics(SM_CXFIXEDFRAME);
+    const int frameY = GetSystemMetrics(SM_CYFIXEDFRAME);
+    const int height = GetSystemMetrics(SM_CYCAPTION) - 1;
+    char band[96];
+    std::snprintf(band, sizeof band, "[%ld,%ld,%ld,%ld]", r.left + frameX, r.top + frameY,
+                  r.right - frameX, r.top + frameY + height);
+    return std::string("{\"band\":") + band + ",\"active\":[" + Colour(COLOR_ACTIVECAPTION) + "," +
+           Colour(COLOR_GRADIENTACTIVECAPTION) + "],\"inactive\":[" +
+           Colour(COLOR_INACTIVECAPTION) + "," + Colour(COLOR_GRADIENTINACTIVECAPTION) + "]}";
 }
 
 std::string Answer(const std::string& line) {
@@ -198,6 +256,10 @@ std::string Answer(const std::string& line) {
         return Find(argument);
     if (command == "dialog")
         return Dialog(reinterpret_cast<HWND>(std::stoull(argument)));
+    if (command == "caption")
+        return CaptionAnswer(reinterpret_cast<HWND>(std::stoull(argument)));
+    if (command == "painted")
+        return PaintedAnswer(reinterpret_cast<HWND>(std::stoull(argument)));
     return "{\"error\":" + Json("unknown command " + command) + "}";
 }
 

@@ -73,6 +73,10 @@ std::uint32_t ExStyle(HWND window) {
     return static_cast<std::uint32_t>(GetWindowLongW(window, GWL_EXSTYLE));
 }
 
+std::size_t EditLimit(HWND edit) {
+    return static_cast<std::size_t>(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0));
+}
+
 std::vector<HWND> Children(HWND dialog) {
     std::vector<HWND> children;
     for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))

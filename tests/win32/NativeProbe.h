@@ -7,6 +7,7 @@
 
 #include <windef.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ std::wstring WindowText(HWND window);
 int ControlId(HWND control);
 std::uint32_t Style(HWND window);
 std::uint32_t ExStyle(HWND window);
+// How much user input an edit control takes (EM_GETLIMITTEXT).
+std::size_t EditLimit(HWND edit);
 // The children of a dialog in their order (the tab order).
 std::vector<HWND> Children(HWND dialog);
 // A template rectangle in dialog units in the dialog's client pixels, as

@@ -123,8 +123,8 @@ bool IsFrame(const ControlTemplate& t) {
 }
 
 // Every control of the template as the dialog manager made it: its class,
-// id, styles (an editable multi-line edit with both scroll styles), text
-// and place. Frames lie beneath the other controls and clip
+// id, styles (an editable multi-line edit with both scroll styles), limit,
+// text and place. Frames lie beneath the other controls and clip
 // them out (see NativeDialog), so they come last.
 void ExpectTemplateAsCreated(HWND dialog, const DialogTemplate& tmpl) {
     EXPECT_EQ(FromUtf16(probe::WindowText(dialog)), tmpl.caption);
@@ -152,6 +152,11 @@ void ExpectTemplateAsCreated(HWND dialog, const DialogTemplate& tmpl) {
         const std::uint32_t style = created | (IsFrame(t) ? WS_CLIPSIBLINGS : 0);
         EXPECT_EQ(probe::Style(child) & ~WS_BORDER, style & ~WS_BORDER);
         EXPECT_EQ(probe::ExStyle(child) & t.exStyle, t.exStyle);
+        // Windows' default limit on user input, which the other backends
+        // follow, set explicitly: Wine's own default is 30,000.
+        if (t.controlClass == ControlClass::Edit) {
+            EXPECT_EQ(probe::EditLimit(child), StandardEdit::kMaxLength);
+        }
         // A border is drawn as the control's own or as a client edge.
         const bool bordered = (probe::Style(child) & WS_BORDER) != 0 ||
                               (probe::ExStyle(child) & WS_EX_CLIENTEDGE) != 0;

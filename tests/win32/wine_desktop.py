@@ -71,6 +71,17 @@ def activate(window):
     xdotool("windowfocus", "--sync", str(window))
 
 
+def focused_window():
+    """The X window that has the keyboard focus."""
+    return int(xdotool("getwindowfocus").strip())
+
+
+def grab(box):
+    """(width, height, rows of RGB bytes) of the (x, y, width, height) box
+    of the screen, as it shows now."""
+    return screenshot.grab_screen(dict(os.environ), box)
+
+
 def keys(*names, delay_ms=30):
     """Real key events (xdotool key names: Return, Escape, F1, alt+space)
     to whichever window has the focus."""
@@ -81,9 +92,25 @@ def type_text(text, delay_ms=30):
     xdotool("type", "--delay", str(delay_ms), text)
 
 
+def pointer():
+    """(x, y) of the pointer on the screen."""
+    values = dict(line.partition("=")[::2]
+                  for line in xdotool("getmouselocation", "--shell").splitlines())
+    return int(values["X"]), int(values["Y"])
+
+
+def move_pointer(x, y):
+    """The pointer to (x, y) on the screen. A move --sync waits for the
+    pointer to move, which it never does when it is there already (a
+    second click on the same button)."""
+    if pointer() != (x, y):
+        xdotool("mousemove", "--sync", str(x), str(y))
+
+
 def click(x, y, button=1):
     """The pointer moved to (x, y) on the screen and clicked there."""
-    xdotool("mousemove", "--sync", str(x), str(y), "click", str(button))
+    move_pointer(x, y)
+    xdotool("click", str(button))
 
 
 def save_screenshot(directory, name, box=None, settle=5.0):

@@ -20,7 +20,7 @@ a recording xdg-open on the PATH writes down what it was asked to open.
 import argparse
 import json
 import os
-import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -55,18 +55,26 @@ OPTIONS = argparse.Namespace(program=None, inspector=None, artifacts=None, local
 
 # zeitel.exe speaks the Windows user's UI language, which Wine takes from the
 # message locale: these cases are a Japanese user's, so the program runs in
-# ja_JP.UTF-8, compiled for the run (Debian's locales) where the system has
-# no such locale.
+# ja_JP.UTF-8, compiled for the run (Debian's locales) into a folder that
+# goes when the run ends, so that no system needs the locale installed.
 JAPANESE_LOCALE = "ja_JP.UTF-8"
 
 
+def compile_japanese_locale(folder):
+    subprocess.run(["localedef", "-i", "ja_JP", "-f", "UTF-8",
+                    os.path.join(folder, JAPANESE_LOCALE)],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT, check=False)
+
+
 def japanese_environment(env):
-    if OPTIONS.locales is None:
-        OPTIONS.locales = tempfile.mkdtemp(prefix="zeitel-wine-locales-")
-        subprocess.run(["localedef", "-i", "ja_JP", "-f", "UTF-8",
-                        os.path.join(OPTIONS.locales, JAPANESE_LOCALE)],
-                       stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT, check=False)
     return dict(env, LOCPATH=OPTIONS.locales, LC_ALL=JAPANESE_LOCALE)
+
+
+def interrupted(*_):
+    # A ctest time-out ends the run with SIGTERM; as an interruption it
+    # passes through unittest (which would record SystemExit as one more
+    # error and go on) and the run's folders are removed on the way out.
+    raise KeyboardInterrupt
 
 
 def wait_until(what, probe, timeout=WAIT):
@@ -139,18 +147,20 @@ class Zeitel:
             script.write('#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s"\n' % self.opened)
         os.chmod(opener, 0o755)
         env = japanese_environment(dict(os.environ, PATH=workdir + os.pathsep + os.environ["PATH"]))
+        # The pointer away from where the window comes up, so that no
+        # button is shown hot where the last case left it.
+        wine_desktop.move_pointer(0, 0)
         # A file, not a pipe: Wine's desktop process, started with the first
         # window, inherits the program's handles.
         self.log = open(os.path.join(workdir, "zeitel.log"), "w+", encoding="utf-8")
         self.process = subprocess.Popen([os.environ["WINE"], OPTIONS.program],
                                         stdin=subprocess.DEVNULL, stdout=self.log,
                                         stderr=self.log, env=env)
-        wine_desktop.wait_for_window(MAIN_CAPTION, self.process, timeout=30.0)
+        self.x_window = wine_desktop.wait_for_window(MAIN_CAPTION, self.process, timeout=30.0)
         self.inspector = Inspector(self.log)
         self.main = wait_until("the main window %r is there" % MAIN_CAPTION,
                                lambda: self._found(MAIN_CAPTION))
-        self.focus_front()
-        self.wait_focus("Input")
+        self.wait_active()
 
     def _found(self, caption):
         if self.process.poll() is not None:
@@ -161,18 +171,34 @@ class Zeitel:
     def window(self, caption):
         return wait_until("a window %r is shown" % caption, lambda: self._found(caption))
 
-    def front(self):
-        """The caption of the program's dialog in front (the top one)."""
-        for window in self.inspector.windows():
-            if window["class"] == DIALOG_CLASS and window["caption"].startswith(MAIN_CAPTION):
-                return window["caption"]
-        raise AssertionError("no window of zeitel.exe is shown")
+    def wait_active(self):
+        """The main window comes up as that of a program the user started:
+        active and drawn so, with the keyboard in the input line, Windows'
+        and X's. Nothing here gives it the focus: Xvfb has no window
+        manager, so Wine decides."""
+        def probe():
+            dialog = self.inspector.dialog(self.main)
+            seen = {"active": dialog["active"], "foreground": dialog["foreground"],
+                    "focus": dialog["focus"] == IDS["Input"],
+                    "X focus": wine_desktop.focused_window() == self.x_window,
+                    "caption drawn active": self.caption_drawn_active(self.main)}
+            return all(seen.values()), seen
+        wait_until("zeitel.exe comes up active", probe)
 
-    def focus_front(self):
-        """The X keyboard focus to the window in front, as a window manager
-        gives it; Xvfb has none."""
-        caption = self.front()
-        wine_desktop.activate(wine_desktop.wait_for_window(caption, self.process))
+    def caption_drawn_active(self, hwnd):
+        """Whether the caption bar on the screen has the colours of an
+        active one rather than of an inactive one, judged on its middle,
+        clear of the title and the buttons."""
+        caption = self.inspector.ask("caption %d" % hwnd)
+        left, top, right, bottom = caption["band"]
+        width, height, rows = wine_desktop.grab((left, top, right - left, bottom - top))
+        row = rows[height // 2]
+        middle = range(2 * width // 5, 3 * width // 5)
+        mean = [sum(row[3 * x + i] for x in middle) / len(middle) for i in range(3)]
+
+        def distance(ends):
+            return sum(((a + b) / 2 - m) ** 2 for a, b, m in zip(*ends, mean))
+        return distance(caption["active"]) < distance(caption["inactive"])
 
     def reading(self):
         dialog = self.inspector.dialog(self.main)
@@ -195,9 +221,6 @@ class Zeitel:
             return all(seen.get(key) == value for key, value in wanted.items()), seen
         wait_until("the window shows %r" % wanted, probe)
 
-    def wait_focus(self, name):
-        wait_until("%s has the focus" % name, lambda: (self.reading()["focus"] == name, None))
-
     def control_rect(self, hwnd, cid):
         for control in self.inspector.dialog(hwnd)["controls"]:
             if control["id"] == cid:
@@ -207,12 +230,13 @@ class Zeitel:
     def click(self, name):
         wine_desktop.click(*centre(self.control_rect(self.main, IDS[name])))
 
-    def keys(self, *names):
-        self.focus_front()
+    # Keys go to whichever X window has the focus, as Wine left it.
+    @staticmethod
+    def keys(*names):
         wine_desktop.keys(*names, delay_ms=KEY_DELAY_MS)
 
-    def type_text(self, text):
-        self.focus_front()
+    @staticmethod
+    def type_text(text):
         wine_desktop.type_text(text, delay_ms=KEY_DELAY_MS)
 
     def answer(self, caption, text, button, shot=None):
@@ -230,8 +254,15 @@ class Zeitel:
         wait_until("%r closes" % caption, lambda: (not self.inspector.find(caption), None))
 
     def shot(self, name):
-        boxes = [w["rect"] for w in self.inspector.windows()
+        """The program's windows as they stand once every one of them has
+        painted what it was asked to."""
+        shown = [w for w in self.inspector.windows()
                  if w["class"] == DIALOG_CLASS and w["caption"].startswith(MAIN_CAPTION)]
+        for window in shown:
+            wait_until("%r has painted" % window["caption"],
+                       lambda hwnd=window["hwnd"]: (
+                           self.inspector.ask("painted %d" % hwnd)["painted"], None))
+        boxes = [w["rect"] for w in shown]
         left = min(r[0] for r in boxes) - 8
         top = min(r[1] for r in boxes) - 8
         right = max(r[2] for r in boxes) + 8
@@ -333,19 +364,22 @@ CASES = {
         key("Left"), type_("x"), expect(Input="90", selection=(1, 1), Operator=""),
         key("End"), type_("1.5."), expect(Input="901.5", selection=(5, 5)),
     ],
-    # A click gives the button or box the focus, so a click on the input
-    # line comes before the next keys, as a person's would.
+    # A click on a button or a box leaves the focus in the input line, at
+    # the caret it had: typing goes on there.
     "the sign button": [
         type_("90"), click("SignButton"),
-        expect(Input="90", SignButton=MINUS, Sign=MINUS, Result="0d  0h  1m  30s"),
+        expect(Input="90", SignButton=MINUS, Sign=MINUS, Result="0d  0h  1m  30s",
+               focus="Input", selection=(2, 2)),
         shot("sign"),
-        click("SignButton"), expect(SignButton="", Sign=""),
-        click("SignButton"), click("Input"), type_("+30"), key("Return"),
-        expect(Input="1:0", Sign=MINUS, Result="0d  0h  1m  0s"),
+        type_("5"), expect(Input="905", Sign=MINUS),
+        click("SignButton"), expect(SignButton="", Sign="", focus="Input"),
+        click("SignButton"), type_("+35"), key("Return"),
+        expect(Input="14:30", Sign=MINUS, Result="0d  0h  14m  30s"),
     ],
     "Abs.": [
-        click("Abs."), expect(ticked=UNITS | {"Abs."}, Result="1 / 1 / 1 (Sun.)  -  0 : 0 : 0"),
-        click("Input"), type_("1999:12:31:23:59:59"),
+        click("Abs."), expect(ticked=UNITS | {"Abs."}, Result="1 / 1 / 1 (Sun.)  -  0 : 0 : 0",
+                              focus="Input"),
+        type_("1999:12:31:23:59:59"),
         expect(Input="1999:12:31:23:59:59",
                Result="1999 / 12 / 31 (Fri.)  -  23 : 59 : 59"),
         shot("absolute"),
@@ -410,11 +444,15 @@ def main():
         if not os.path.isfile(path):
             print("zeitel_wine_e2e: no %s" % path, file=sys.stderr)
             return 1
+    signal.signal(signal.SIGTERM, interrupted)
     try:
-        result = unittest.main(argv=[sys.argv[0], "-v", *rest], exit=False).result
-    finally:
-        if OPTIONS.locales:
-            shutil.rmtree(OPTIONS.locales, ignore_errors=True)
+        with tempfile.TemporaryDirectory(prefix="zeitel-wine-locales-") as locales:
+            OPTIONS.locales = locales
+            compile_japanese_locale(locales)
+            result = unittest.main(argv=[sys.argv[0], "-v", *rest], exit=False).result
+    except KeyboardInterrupt:
+        print("zeitel_wine_e2e: interrupted", file=sys.stderr)
+        return 143
     return 0 if result.wasSuccessful() else 1
 
 

@@ -34,6 +34,10 @@ void NativeControl::ScrollCaret(HWND edit) {
     SendMessageW(edit, EM_SCROLLCARET, 0, 0);
 }
 
+void NativeControl::LimitText(HWND edit, std::size_t units) {
+    SendMessageW(edit, EM_SETLIMITTEXT, static_cast<WPARAM>(units), 0);
+}
+
 int NativeControl::Check(HWND button) {
     return static_cast<int>(SendMessageW(button, BM_GETCHECK, 0, 0));
 }

@@ -71,6 +71,24 @@ void SetUpControls(HWND dialog) {
         PutBeneath(frame);
 }
 
+// The dialog manager gives a new dialog the focus while it is still hidden,
+// which activates it. Windows hands a program the user started the
+// foreground with that activation; Wine activates the window without it,
+// draws the caption inactive (it draws the active caption only for the
+// foreground window) and does not draw it again when the foreground follows
+// as the window is shown: the program's window would come up active, with
+// the keyboard, but look inactive. So the program's own first window (a
+// dialog without an owner, while the foreground is another thread's) asks
+// for the foreground before it takes the focus, as Windows would give it.
+void TakeForeground(HWND dialog) {
+    if (GetWindow(dialog, GW_OWNER))
+        return;
+    HWND foreground = GetForegroundWindow();
+    if (foreground && GetWindowThreadProcessId(foreground, nullptr) == GetCurrentThreadId())
+        return;
+    SetForegroundWindow(dialog);
+}
+
 // A dialog comes up centred on its owner, or on the work area of its
 // monitor when it has none, and wholly inside that work area, as the native
 // framework places dialogs whose template gives no position of their own.
@@ -183,6 +201,7 @@ INT_PTR CALLBACK NativeDialog::Procedure(HWND window, UINT message, WPARAM wPara
 bool NativeDialog::Init() {
     SetUpControls(m_window);
     DropForeignMenuItems(m_window);
+    TakeForeground(m_window);
     const bool defaultFocus = m_events && m_events->OnInit(m_window);
     if (m_window)
         Centre(m_window);
