@@ -1,5 +1,7 @@
 #include "framework/win32/native/NativeButtonFocus.h"
 
+#include "framework/win32/native/NativeDialog.h"
+
 #include <windows.h>
 
 namespace {
@@ -41,6 +43,9 @@ LRESULT CALLBACK Procedure(HWND button, UINT message, WPARAM wParam, LPARAM lPar
         break;
     case WM_LBUTTONUP:
         return ReleaseClick(button, *state, wParam, lParam);
+    case WM_GETOBJECT:
+        NativeDialog::ReportAccessibilityAsked(button);
+        break;
     case WM_NCDESTROY: {
         const WNDPROC original = state->original;
         SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));

@@ -169,6 +169,12 @@ HWND NativeDialog::ActiveWindow() {
     return dialog ? dialog->Window() : nullptr;
 }
 
+void NativeDialog::ReportAccessibilityAsked(HWND window) {
+    const NativeDialog* dialog = Holding(window);
+    if (dialog && dialog->m_events)
+        dialog->m_events->OnAccessibilityAsked();
+}
+
 INT_PTR CALLBACK NativeDialog::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         auto* self = reinterpret_cast<NativeDialog*>(lParam);
@@ -217,6 +223,10 @@ INT_PTR NativeDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:
         if (m_events)
             m_events->OnDpiChanged();
+        return FALSE;
+    case WM_GETOBJECT:
+        if (m_events)
+            m_events->OnAccessibilityAsked();
         return FALSE;
     case WM_QUERYDRAGICON:
         return reinterpret_cast<INT_PTR>(m_bigIcon);

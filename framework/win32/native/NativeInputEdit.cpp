@@ -112,6 +112,9 @@ LRESULT CALLBACK Procedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam
         return DefWindowProcW(edit, message, wParam, lParam);
     case WM_GETDLGCODE:
         return DialogCode(edit, wParam, lParam);
+    case WM_GETOBJECT:
+        NativeDialog::ReportAccessibilityAsked(edit);
+        break;
     case WM_NCDESTROY:
         return Unsubclass(edit, state, message, wParam, lParam);
     default:
