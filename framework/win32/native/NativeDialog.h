@@ -64,6 +64,8 @@ private:
 
     NativeDialogEvents* m_events;
     HWND m_window = nullptr;
+    // Its controls, as the dialog manager made them from the template.
+    std::vector<HWND> m_controls;
     std::deque<Posted> m_posted;
     HICON m_bigIcon = nullptr;
 };
