@@ -3,7 +3,7 @@
 // frame drawn into it, the window's size, and the program's resident set a
 // while after the window showed.
 //
-//   map_watch [--settle-ms N] [--timeout-ms N] [--hold] -- PROGRAM [ARGS...]
+//   map_watch [--settle-ms N] [--timeout-ms N] [--hold] [--unmanaged] -- PROGRAM [ARGS...]
 //
 // It watches the root window for SubstructureNotify before it starts the
 // program, so no window can slip past, and it needs nothing inside the
@@ -17,7 +17,9 @@
 //
 // Under Wine the program's top-level X windows carry the Wine process's own
 // pid, and the first one mapped is its dialog's (the hidden ones, such as
-// the input method's, never map).
+// the input method's, never map). Where Wine leaves its windows to no window
+// manager (the X11 driver's Managed=N, as in the Wine harness), every one of
+// them is override-redirect, the dialog too: --unmanaged takes those as well.
 //
 // Prints one line of key=value pairs; exit status 0, or 1 when the program
 // showed no window in time or could not be started. With --hold the program
@@ -53,6 +55,7 @@ struct Options {
     int settleMs = 1000;
     int timeoutMs = 20000;
     bool hold = false;
+    bool unmanaged = false;
     char** command = nullptr;
 };
 
@@ -69,8 +72,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.command = argv + i + 1;
             return true;
         }
-        if (arg == "--hold") {
-            options.hold = true;
+        if (arg == "--hold" || arg == "--unmanaged") {
+            (arg == "--hold" ? options.hold : options.unmanaged) = true;
             continue;
         }
         if ((arg == "--settle-ms" || arg == "--timeout-ms") && i + 1 < argc) {
@@ -131,8 +134,8 @@ pid_t Start(char** command, int xfd, bool hold) {
 // first frame drawn into the first one mapped.
 class Watcher {
 public:
-    Watcher(xcb_connection_t* conn, xcb_window_t root)
-        : m_conn(conn), m_root(root), m_pidAtom(Atom(conn, "_NET_WM_PID")),
+    Watcher(xcb_connection_t* conn, xcb_window_t root, bool unmanaged)
+        : m_conn(conn), m_root(root), m_unmanaged(unmanaged), m_pidAtom(Atom(conn, "_NET_WM_PID")),
           m_damageEvents(DamageEvents(conn)) {
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(conn, root, XCB_CW_EVENT_MASK, &mask);
@@ -182,7 +185,7 @@ private:
     }
 
     void Created(const xcb_create_notify_event_t* created) {
-        if (!HasDamage() || created->parent != m_root || created->override_redirect != 0) {
+        if (!HasDamage() || created->parent != m_root || Skipped(created->override_redirect)) {
             return;
         }
         const xcb_damage_damage_t damage = xcb_generate_id(m_conn);
@@ -191,7 +194,7 @@ private:
     }
 
     void Mapped(const xcb_map_notify_event_t* map, Clock::time_point now) {
-        if (m_window != 0 || map->event != m_root || map->override_redirect != 0) {
+        if (m_window != 0 || map->event != m_root || Skipped(map->override_redirect)) {
             return;
         }
         if (WindowPid(map->window) == m_pid) {
@@ -210,6 +213,10 @@ private:
         }
     }
 
+    // Menus and tool tips are no program's window, unless no window is
+    // managed at all.
+    bool Skipped(uint8_t overrideRedirect) const { return overrideRedirect != 0 && !m_unmanaged; }
+
     // The window's _NET_WM_PID, or 0 when it has none.
     pid_t WindowPid(xcb_window_t window) {
         const auto cookie = xcb_get_property(m_conn, 0, window, m_pidAtom, XCB_ATOM_CARDINAL, 0, 1);
@@ -224,6 +231,7 @@ private:
 
     xcb_connection_t* m_conn;
     xcb_window_t m_root;
+    bool m_unmanaged;
     xcb_atom_t m_pidAtom;
     int m_damageEvents;
     pid_t m_pid = 0;
@@ -271,7 +279,8 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::fputs(
-            "usage: map_watch [--settle-ms N] [--timeout-ms N] [--hold] -- PROGRAM [ARGS...]\n",
+            "usage: map_watch [--settle-ms N] [--timeout-ms N] [--hold] [--unmanaged] -- PROGRAM "
+            "[ARGS...]\n",
             stderr);
         return 2;
     }
@@ -280,7 +289,8 @@ int main(int argc, char** argv) {
         std::fputs("map_watch: cannot open the display\n", stderr);
         return 1;
     }
-    Watcher watcher(conn, xcb_setup_roots_iterator(xcb_get_setup(conn)).data->root);
+    Watcher watcher(conn, xcb_setup_roots_iterator(xcb_get_setup(conn)).data->root,
+                    options.unmanaged);
     if (!watcher.HasDamage()) {
         std::fputs("map_watch: the display has no DAMAGE extension; frame_ms is the map\n", stderr);
     }

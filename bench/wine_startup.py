@@ -6,7 +6,10 @@ virtual X server of its own without a window manager, the wineserver and
 Wine's services up for the whole session) on a copy of the Windows build's
 Wine prefix, with its fonts and settings. Each run is timed by map_watch
 (the Linux watcher) from the exec of Wine's loader to the map of the
-program's first top-level X window and to the first frame drawn into it. One second after
+program's first top-level X window and to the first frame drawn into it. The
+harness's Wine leaves its windows to no window manager (Managed=N), so every
+one of them, the program's dialog too, is override-redirect: map_watch is
+told so (--unmanaged). One second after
 the map, working_set.exe, a Windows program running beside it under the same
 wineserver, reads the program's working set with GetProcessMemoryInfo.
 What Wine's services and its desktop process cost at the first start of a
@@ -125,8 +128,8 @@ def measure(watch, wine, program, args, probe, env, log):
     with open(log, "a+") as errors:
         start = errors.tell()
         watcher = subprocess.Popen(
-            [watch, "--settle-ms", "1000", "--hold", "--", wine, program] + args, env=env,
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=errors, text=True)
+            [watch, "--settle-ms", "1000", "--hold", "--unmanaged", "--", wine, program] + args,
+            env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=errors, text=True)
         line = watcher.stdout.readline().strip()
         memory = probe.of(os.path.basename(program)) if "=" in line else None
         try:

@@ -26,12 +26,27 @@ bool IsIcon(const ControlTemplate& control) {
     return control.controlClass == ControlClass::Static && (control.style & SS_TYPEMASK) == SS_ICON;
 }
 
+bool IsFrame(const ControlTemplate& control) {
+    return control.controlClass == ControlClass::Button &&
+           (control.style & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+std::uint32_t CreationStyle(const ControlTemplate& control) {
+    if (control.controlClass == ControlClass::Edit)
+        return StandardEdit::CreationStyle(control.style);
+    return IsFrame(control) ? control.style | WS_CLIPSIBLINGS : control.style;
+}
+
 } // namespace
 
 DialogTemplateBlob::DialogTemplateBlob(const DialogTemplate& tmpl, const std::wstring& faceName) {
     Header(tmpl, faceName);
     for (const ControlTemplate& control : tmpl.controls)
-        Item(control);
+        if (!IsFrame(control))
+            Item(control);
+    for (const ControlTemplate& control : tmpl.controls)
+        if (IsFrame(control))
+            Item(control);
 }
 
 void DialogTemplateBlob::DWord(std::uint32_t value) {
@@ -83,8 +98,7 @@ void DialogTemplateBlob::Item(const ControlTemplate& control) {
     AlignToDWord();
     DWord(0); // helpID
     DWord(control.exStyle);
-    DWord(control.controlClass == ControlClass::Edit ? StandardEdit::CreationStyle(control.style)
-                                                     : control.style);
+    DWord(CreationStyle(control));
     Word(Coordinate(control.x));
     Word(Coordinate(control.y));
     Word(Coordinate(control.cx));

@@ -5,6 +5,13 @@
 // CreateDialogIndirectParamW), built from the same template data every
 // backend uses. Only the face name may differ from the template's: the
 // face the dialog is actually drawn in (see NativeFonts).
+//
+// A themed group box paints its parent's background behind its frame, over
+// whatever overlaps it: the main window's check boxes stand on the frame's
+// top edge. So frames come last, which puts them beneath every other control
+// (and last in the tab order, where a frame takes no part), and clip their
+// siblings out (WS_CLIPSIBLINGS), as the classic group box, which drew only
+// its frame, left them. Made so, they need no moving once they are there.
 
 #include <cstddef>
 #include <cstdint>

@@ -180,9 +180,6 @@ void Win32DialogHost::MakePeers() {
             control.window = m_native.Control(t.id);
             if (control.window)
                 control.peer = MakePeer(t, control.window);
-            // The controls whose text does not say what they are.
-            if (const char* name = AccessibleName(t.id); name && control.window)
-                NativeAccessibility::Name(control.window, ToUtf16(name));
         }
         m_controls.push_back(std::move(control));
     }
@@ -245,6 +242,17 @@ void Win32DialogHost::OnDpiChanged() {
         SetIcon(m_bigIcon, true);
     if (m_smallIcon)
         SetIcon(m_smallIcon, false);
+}
+
+// The controls whose text does not say what they are get their names before
+// the first question is answered, once the controls are there.
+void Win32DialogHost::OnAccessibilityAsked() {
+    if (m_named || m_controls.empty())
+        return;
+    m_named = true;
+    for (const Control& control : m_controls)
+        if (const char* name = AccessibleName(control.tmpl->id); name && control.window)
+            m_platform.Accessibility().Name(control.window, ToUtf16(name));
 }
 
 void Win32DialogHost::OnModalStart() {

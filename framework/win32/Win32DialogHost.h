@@ -65,6 +65,7 @@ private:
     void OnEditChar(HWND edit, char32_t ch, unsigned repCnt, unsigned flags) override;
     void OnModalStart() override;
     void OnDpiChanged() override;
+    void OnAccessibilityAsked() override;
 
     bool EnsureCreated();
     void MakePeers();
@@ -84,6 +85,7 @@ private:
     // The icons the logic set, drawn again at a new DPI's sizes.
     HICON m_bigIcon = nullptr;
     HICON m_smallIcon = nullptr;
+    bool m_named = false;
     bool m_created = false;
     bool m_modal = false;
     bool m_ended = false;

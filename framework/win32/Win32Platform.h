@@ -55,6 +55,9 @@ public:
     MessageBoxAnswers& Answers() { return m_answers; }
     MessageBoxAnswers* ScriptedAnswers() { return m_scripted ? &m_answers : nullptr; }
 
+    // The names for assistive technology, given on the dialogs' thread.
+    NativeAccessibility& Accessibility() { return m_accessibility; }
+
 private:
     struct LoadedIcon {
         int resourceId;
@@ -63,8 +66,7 @@ private:
     };
     HICON Loaded(int resourceId, int size) const;
 
-    // COM for the accessible names, on the dialogs' thread.
-    ScopedCom m_com;
+    NativeAccessibility m_accessibility;
     std::string m_modulePath;
     ModalHook m_modalHook;
     MessageBoxAnswers m_answers;

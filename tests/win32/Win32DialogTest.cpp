@@ -215,7 +215,7 @@ TEST_F(Win32Dialogs, ControlsWithoutTellingTextsHaveAccessibleNames) {
         {IDC_OPERATOR, L"Operator"}, {IDC_MEMORY, L"Memory"}, {IDC_SIGN, L"Sign"},
     };
     // Wine's oleacc keeps no such names (its AccPropServices are stubs).
-    if (!NativeAccessibility::Name(Control(IDC_INPUT), L"Input"))
+    if (!m_platform.Accessibility().Name(Control(IDC_INPUT), L"Input"))
         GTEST_SKIP() << "this system keeps no accessible names of a window's own";
     for (const auto& [id, name] : names)
         EXPECT_EQ(NativeAccessibility::ReadName(Control(id)), name) << id;

@@ -1,10 +1,11 @@
 #include "framework/win32/native/NativeButtonFocus.h"
 
+#include "framework/win32/native/NativeDialog.h"
+#include "framework/win32/native/NativeWindowTable.h"
+
 #include <windows.h>
 
 namespace {
-
-constexpr wchar_t kProperty[] = L"Zeitel.ButtonFocus";
 
 struct ButtonState {
     WNDPROC original = nullptr;
@@ -12,7 +13,7 @@ struct ButtonState {
 };
 
 ButtonState* StateOf(HWND button) {
-    return static_cast<ButtonState*>(GetPropW(button, kProperty));
+    return NativeWindowTable<ButtonState>::Find(button);
 }
 
 bool SameDialog(HWND a, HWND b) {
@@ -41,10 +42,13 @@ LRESULT CALLBACK Procedure(HWND button, UINT message, WPARAM wParam, LPARAM lPar
         break;
     case WM_LBUTTONUP:
         return ReleaseClick(button, *state, wParam, lParam);
+    case WM_GETOBJECT:
+        NativeDialog::ReportAccessibilityAsked(button);
+        break;
     case WM_NCDESTROY: {
         const WNDPROC original = state->original;
         SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
-        RemovePropW(button, kProperty);
+        NativeWindowTable<ButtonState>::Remove(button);
         delete state;
         return CallWindowProcW(original, button, message, wParam, lParam);
     }
@@ -60,7 +64,7 @@ void SubclassButtonFocus(HWND button) {
     if (StateOf(button))
         return;
     auto* state = new ButtonState;
-    SetPropW(button, kProperty, state);
+    NativeWindowTable<ButtonState>::Add(button, state);
     state->original = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure)));
 }

@@ -2,6 +2,7 @@
 
 #include "framework/win32/native/NativeButtonFocus.h"
 #include "framework/win32/native/NativeInputEdit.h"
+#include "framework/win32/native/NativeWindowTable.h"
 
 #include <windows.h>
 
@@ -9,8 +10,6 @@
 #include <cwchar>
 
 namespace {
-
-constexpr wchar_t kProperty[] = L"Zeitel.NativeDialog";
 
 // Tokens of our own in the window's queue. The framework's posted messages
 // travel beside them rather than as themselves: their numbers (WM_USER + 1
@@ -29,16 +28,6 @@ std::wstring BaseClassName(HWND window) {
     return bang ? bang + 1 : name;
 }
 
-// A themed group box paints its parent's background behind its frame, over
-// whatever overlaps it: the main window's check boxes stand on the frame's
-// top edge. So frames lie beneath every other control and clip them out,
-// as the classic group box, which drew only its frame, left them.
-void PutBeneath(HWND frame) {
-    const LONG style = GetWindowLongW(frame, GWL_STYLE);
-    SetWindowLongW(frame, GWL_STYLE, style | WS_CLIPSIBLINGS);
-    SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
 // Wine puts an item of its own at the end of every window menu, "About
 // Wine" after a separator, whose mnemonic is the one the About item of the
 // window logic takes (A). The window menu ends with Close, as on Windows.
@@ -54,21 +43,33 @@ void DropForeignMenuItems(HWND dialog) {
         DeleteMenu(menu, static_cast<UINT>(last), MF_BYPOSITION);
 }
 
-void SetUpControls(HWND dialog) {
-    std::vector<HWND> frames;
-    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        const std::wstring kind = BaseClassName(child);
-        const auto style = static_cast<DWORD>(GetWindowLongW(child, GWL_STYLE));
-        const bool button = _wcsicmp(kind.c_str(), L"Button") == 0;
+BOOL CALLBACK CollectChild(HWND child, LPARAM data) {
+    auto* children = reinterpret_cast<std::vector<HWND>*>(data);
+    if (GetParent(child) == children->front())
+        children->push_back(child);
+    return TRUE;
+}
+
+// The dialog's controls in their Z order, from one question to the window
+// manager (under Wine, GetWindow and GetDlgItem each ask the wineserver).
+std::vector<HWND> ChildrenOf(HWND dialog) {
+    std::vector<HWND> children{dialog};
+    EnumChildWindows(dialog, &CollectChild, reinterpret_cast<LPARAM>(&children));
+    children.erase(children.begin());
+    return children;
+}
+
+// Group boxes need nothing here: the template puts them beneath the other
+// controls already (DialogTemplateBlob).
+void SetUpControls(const std::vector<HWND>& controls) {
+    for (HWND control : controls) {
+        const std::wstring kind = BaseClassName(control);
+        const auto style = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE));
         if (_wcsicmp(kind.c_str(), L"Edit") == 0)
-            SubclassInputEdit(child);
-        else if (button && (style & BS_TYPEMASK) == BS_GROUPBOX)
-            frames.push_back(child);
-        else if (button)
-            SubclassButtonFocus(child);
+            SubclassInputEdit(control);
+        else if (_wcsicmp(kind.c_str(), L"Button") == 0 && (style & BS_TYPEMASK) != BS_GROUPBOX)
+            SubclassButtonFocus(control);
     }
-    for (HWND frame : frames)
-        PutBeneath(frame);
 }
 
 // The dialog manager gives a new dialog the focus while it is still hidden,
@@ -129,7 +130,10 @@ bool NativeDialog::Create(const void* tmpl, HWND owner) {
 }
 
 HWND NativeDialog::Control(int id) const {
-    return m_window ? GetDlgItem(m_window, id) : nullptr;
+    for (HWND control : m_controls)
+        if (GetDlgCtrlID(control) == id)
+            return control;
+    return nullptr;
 }
 
 void NativeDialog::Show() {
@@ -179,7 +183,7 @@ void NativeDialog::SetIcon(HICON icon, bool big) {
 
 NativeDialog* NativeDialog::Holding(HWND hwnd) {
     HWND root = hwnd ? GetAncestor(hwnd, GA_ROOT) : nullptr;
-    return root ? static_cast<NativeDialog*>(GetPropW(root, kProperty)) : nullptr;
+    return root ? NativeWindowTable<NativeDialog>::Find(root) : nullptr;
 }
 
 HWND NativeDialog::ActiveWindow() {
@@ -187,19 +191,26 @@ HWND NativeDialog::ActiveWindow() {
     return dialog ? dialog->Window() : nullptr;
 }
 
+void NativeDialog::ReportAccessibilityAsked(HWND window) {
+    const NativeDialog* dialog = Holding(window);
+    if (dialog && dialog->m_events)
+        dialog->m_events->OnAccessibilityAsked();
+}
+
 INT_PTR CALLBACK NativeDialog::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         auto* self = reinterpret_cast<NativeDialog*>(lParam);
         self->m_window = window;
-        SetPropW(window, kProperty, self);
+        NativeWindowTable<NativeDialog>::Add(window, self);
         return self->Init() ? TRUE : FALSE;
     }
-    auto* self = static_cast<NativeDialog*>(GetPropW(window, kProperty));
+    NativeDialog* self = NativeWindowTable<NativeDialog>::Find(window);
     return self ? self->Handle(message, wParam, lParam) : FALSE;
 }
 
 bool NativeDialog::Init() {
-    SetUpControls(m_window);
+    m_controls = ChildrenOf(m_window);
+    SetUpControls(m_controls);
     DropForeignMenuItems(m_window);
     TakeForeground(m_window);
     const bool defaultFocus = m_events && m_events->OnInit(m_window);
@@ -237,6 +248,10 @@ INT_PTR NativeDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (m_events)
             m_events->OnDpiChanged();
         return FALSE;
+    case WM_GETOBJECT:
+        if (m_events)
+            m_events->OnAccessibilityAsked();
+        return FALSE;
     case WM_QUERYDRAGICON:
         return reinterpret_cast<INT_PTR>(m_bigIcon);
     case kPostedToken:
@@ -255,7 +270,8 @@ INT_PTR NativeDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             m_events->OnDestroyed();
         return FALSE;
     case WM_NCDESTROY:
-        RemovePropW(m_window, kProperty);
+        NativeWindowTable<NativeDialog>::Remove(m_window);
+        m_controls.clear();
         m_window = nullptr;
         return FALSE;
     default:

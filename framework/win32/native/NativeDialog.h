@@ -4,7 +4,8 @@
 // template (CreateDialogIndirectParamW) and run by our own loop
 // (NativeModalLoop). Its dialog procedure turns the window's messages into
 // NativeDialogEvents; every edit control is subclassed (NativeInputEdit) and
-// every button gives the focus back after a mouse click (NativeButtonFocus).
+// every button gives the focus back after a mouse click (NativeButtonFocus);
+// both report WM_GETOBJECT, as the dialog's own window does.
 
 #include "framework/win32/native/NativeDialogEvents.h"
 
@@ -46,6 +47,8 @@ public:
     static NativeDialog* Holding(HWND hwnd);
     // The window of the thread's active dialog, or nullptr.
     static HWND ActiveWindow();
+    // WM_GETOBJECT reached window, the dialog's or one of its controls'.
+    static void ReportAccessibilityAsked(HWND window);
 
 private:
     static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -61,6 +64,8 @@ private:
 
     NativeDialogEvents* m_events;
     HWND m_window = nullptr;
+    // Its controls, as the dialog manager made them from the template.
+    std::vector<HWND> m_controls;
     std::deque<Posted> m_posted;
     HICON m_bigIcon = nullptr;
 };

@@ -32,4 +32,7 @@ public:
     // The window moved to a monitor of another DPI; the dialog manager
     // scales the dialog and its font itself.
     virtual void OnDpiChanged() = 0;
+    // An assistive technology asks the dialog or one of its controls for its
+    // accessible object (WM_GETOBJECT), which is answered once this returns.
+    virtual void OnAccessibilityAsked() = 0;
 };

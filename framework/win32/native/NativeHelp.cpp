@@ -2,6 +2,7 @@
 
 #include "framework/win32/HelpUrl.h"
 #include "framework/win32/Utf16.h"
+#include "framework/win32/native/NativeLibrary.h"
 
 #include <windows.h>
 
@@ -29,12 +30,9 @@ Fn WineFunction(const wchar_t* module, const char* name) {
 // The shell's DLLs are loaded the first time help is asked for, not with the
 // program: loading them at start costs every start some milliseconds and
 // about a megabyte of working set, for a key that most runs never press.
-// From the system folder only, whatever lies beside the program.
 template <typename Fn>
 Fn ShellFunction(const wchar_t* module, const char* name) {
-    HMODULE handle = LoadLibraryExW(module, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    return handle ? reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(GetProcAddress(handle, name)))
-                  : nullptr;
+    return NativeLibrary::Function<Fn>(module, name);
 }
 
 // winebrowser's own list of openers (HKCU\Software\Wine\WineBrowser).

@@ -2,12 +2,11 @@
 
 #include "framework/win32/Utf16.h"
 #include "framework/win32/native/NativeDialog.h"
+#include "framework/win32/native/NativeWindowTable.h"
 
 #include <windows.h>
 
 namespace {
-
-constexpr wchar_t kProperty[] = L"Zeitel.InputEdit";
 
 struct EditState {
     WNDPROC original = nullptr;
@@ -17,7 +16,7 @@ struct EditState {
 };
 
 EditState* StateOf(HWND edit) {
-    return static_cast<EditState*>(GetPropW(edit, kProperty));
+    return NativeWindowTable<EditState>::Find(edit);
 }
 
 LRESULT CallOriginal(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -82,7 +81,7 @@ LRESULT DialogCode(HWND edit, WPARAM wParam, LPARAM lParam) {
 LRESULT Unsubclass(HWND edit, EditState* state, UINT message, WPARAM wParam, LPARAM lParam) {
     const WNDPROC original = state->original;
     SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
-    RemovePropW(edit, kProperty);
+    NativeWindowTable<EditState>::Remove(edit);
     delete state;
     return CallWindowProcW(original, edit, message, wParam, lParam);
 }
@@ -112,6 +111,9 @@ LRESULT CALLBACK Procedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam
         return DefWindowProcW(edit, message, wParam, lParam);
     case WM_GETDLGCODE:
         return DialogCode(edit, wParam, lParam);
+    case WM_GETOBJECT:
+        NativeDialog::ReportAccessibilityAsked(edit);
+        break;
     case WM_NCDESTROY:
         return Unsubclass(edit, state, message, wParam, lParam);
     default:
@@ -126,7 +128,7 @@ void SubclassInputEdit(HWND edit) {
     if (StateOf(edit))
         return;
     auto* state = new EditState;
-    SetPropW(edit, kProperty, state);
+    NativeWindowTable<EditState>::Add(edit, state);
     state->original = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure)));
 }
