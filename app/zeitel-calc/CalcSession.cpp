@@ -1,33 +1,15 @@
 #include "app/zeitel-calc/CalcSession.h"
 
+#include "core/JsonString.h"
 #include "framework/DialogDriver.h"
 #include "resources/ResourceIds.h"
 #include "ui/CZeitelDlg.h"
 
-#include <cstdio>
 #include <ostream>
 
 namespace {
 
 constexpr const char* kMinusMark = "－";
-
-std::string Json(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 const char* AnswerName(int answer) {
     switch (answer) {
@@ -97,16 +79,16 @@ void CalcSession::OnMessageBox(const std::string& text, const std::string& capti
 void CalcSession::TraceState(const std::string* key) {
     const DialogDriver& d = *m_driver;
     const auto [selStart, selEnd] = d.ControlSelection(IDC_INPUT);
-    std::string line = "{\"key\":" + (key ? Json(*key) : std::string("null"));
+    std::string line = "{\"key\":" + (key ? JsonString(*key) : std::string("null"));
     line += ",\"accepted\":";
     line += m_accepted ? (*m_accepted ? "true" : "false") : "null";
-    line += ",\"input\":" + Json(d.ControlText(IDC_INPUT));
+    line += ",\"input\":" + JsonString(d.ControlText(IDC_INPUT));
     line += ",\"selection\":[" + std::to_string(selStart) + "," + std::to_string(selEnd) + "]";
-    line += ",\"result\":" + Json(d.ControlText(IDC_RESULT));
-    line += ",\"sign\":" + Json(d.ControlText(IDC_SIGN));
-    line += ",\"signButton\":" + Json(d.ControlText(IDC_SIGN_BUTTON));
-    line += ",\"operator\":" + Json(d.ControlText(IDC_OPERATOR));
-    line += ",\"memory\":" + Json(d.ControlText(IDC_MEMORY));
+    line += ",\"result\":" + JsonString(d.ControlText(IDC_RESULT));
+    line += ",\"sign\":" + JsonString(d.ControlText(IDC_SIGN));
+    line += ",\"signButton\":" + JsonString(d.ControlText(IDC_SIGN_BUTTON));
+    line += ",\"operator\":" + JsonString(d.ControlText(IDC_OPERATOR));
+    line += ",\"memory\":" + JsonString(d.ControlText(IDC_MEMORY));
     const std::pair<const char*, int> ticks[] = {
         {"abs", IDC_ABS}, {"day", IDC_DAY}, {"hour", IDC_HOUR}, {"min", IDC_MIN}, {"sec", IDC_SEC}};
     for (const auto& [name, id] : ticks)
@@ -117,9 +99,9 @@ void CalcSession::TraceState(const std::string* key) {
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
         const Box& box = m_boxes[i];
         line += (i ? ",{" : "{");
-        line += "\"caption\":" + Json(box.caption) + ",\"text\":" + Json(box.text) +
+        line += "\"caption\":" + JsonString(box.caption) + ",\"text\":" + JsonString(box.text) +
                 ",\"type\":" + std::to_string(box.type) +
-                ",\"answer\":" + Json(AnswerName(box.answer)) + "}";
+                ",\"answer\":" + JsonString(AnswerName(box.answer)) + "}";
     }
     line += "],\"closed\":";
     line += Closed() ? std::to_string(m_dialog->ModalResult()) : std::string("null");

@@ -25,6 +25,8 @@
 //
 // Texts are UTF-8. Messages to the other program time out, so that a hung
 // program cannot hang the test.
+#include "core/JsonString.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -56,24 +58,6 @@ std::wstring Wide(const std::string& text) {
     std::wstring out(static_cast<std::size_t>(size), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, text.data(), length, out.data(), size);
     return out;
-}
-
-std::string Json(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
 }
 
 std::string Handle(HWND window) {
@@ -137,8 +121,9 @@ std::string Windows() {
         GetWindowTextW(found[i], caption, 512);
         if (i)
             out += ',';
-        out += "{\"hwnd\":" + Handle(found[i]) + ",\"class\":" + Json(Utf8(ClassOf(found[i]))) +
-               ",\"caption\":" + Json(Utf8(caption)) + ",\"rect\":" + Rect(found[i]) +
+        out += "{\"hwnd\":" + Handle(found[i]) +
+               ",\"class\":" + JsonString(Utf8(ClassOf(found[i]))) +
+               ",\"caption\":" + JsonString(Utf8(caption)) + ",\"rect\":" + Rect(found[i]) +
                ",\"pid\":" + std::to_string(pid) + "}";
     }
     return out + "]}";
@@ -153,9 +138,9 @@ std::string Control(HWND control) {
     const std::wstring kind = ClassOf(control);
     const auto style = static_cast<unsigned long>(GetWindowLongW(control, GWL_STYLE));
     std::string out = "{\"id\":" + std::to_string(GetDlgCtrlID(control)) +
-                      ",\"class\":" + Json(Utf8(kind)) +
-                      ",\"text\":" + Json(Utf8(TextOf(control))) + ",\"rect\":" + Rect(control) +
-                      ",\"style\":" + std::to_string(style) +
+                      ",\"class\":" + JsonString(Utf8(kind)) +
+                      ",\"text\":" + JsonString(Utf8(TextOf(control))) +
+                      ",\"rect\":" + Rect(control) + ",\"style\":" + std::to_string(style) +
                       ",\"visible\":" + (IsWindowVisible(control) ? "true" : "false");
     if (lstrcmpiW(kind.c_str(), L"Button") == 0)
         out += ",\"checked\":" + std::to_string(Ask(control, BM_GETCHECK));
@@ -182,7 +167,7 @@ std::string Dialog(HWND dialog) {
     thread.cbSize = sizeof thread;
     GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &thread);
     std::string out = "{\"hwnd\":" + Handle(dialog) + ",\"rect\":" + Rect(dialog) +
-                      ",\"caption\":" + Json(Utf8(TextOf(dialog))) + ",\"focus\":";
+                      ",\"caption\":" + JsonString(Utf8(TextOf(dialog))) + ",\"focus\":";
     out += thread.hwndFocus ? std::to_string(GetDlgCtrlID(thread.hwndFocus)) : "null";
     out += ",\"active\":";
     out += thread.hwndActive == dialog ? "true" : "false";
@@ -260,7 +245,7 @@ std::string Answer(const std::string& line) {
         return CaptionAnswer(reinterpret_cast<HWND>(std::stoull(argument)));
     if (command == "painted")
         return PaintedAnswer(reinterpret_cast<HWND>(std::stoull(argument)));
-    return "{\"error\":" + Json("unknown command " + command) + "}";
+    return "{\"error\":" + JsonString("unknown command " + command) + "}";
 }
 
 } // namespace
@@ -276,7 +261,7 @@ int main() {
         try {
             answer = Answer(line);
         } catch (const std::exception& error) {
-            answer = "{\"error\":" + Json(error.what()) + "}";
+            answer = "{\"error\":" + JsonString(error.what()) + "}";
         }
         std::fwrite(answer.data(), 1, answer.size(), stdout);
         std::fputc('\n', stdout);
