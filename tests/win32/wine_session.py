@@ -31,6 +31,11 @@ processes, and every other process the session started is ended by its id:
 this process is the subreaper of all it starts, so that the daemons among
 them (wineserver, Wine's services, Xvfb) remain its descendants.
 
+Every process of the session runs without address-space randomisation:
+Debian's Wine has no preloader to hold the addresses Wine needs, and a
+randomised heap now and then takes one of them before Wine does (see
+without_address_randomisation).
+
 --check-left reports the processes of this prefix that are still running
 (those whose environment names it), ends them, and exits with 1 if there
 were any.
@@ -39,6 +44,7 @@ The exit status is the program's or the command's; 125 when the session
 could not start.
 """
 
+import ctypes
 import fcntl
 import hashlib
 import json
@@ -61,6 +67,8 @@ WINE_FONTS = "/usr/share/wine/fonts"
 SCREEN = "1280x1024x24"
 SETUP_TIMEOUT = 180.0
 LEFT_GRACE = 5.0
+ADDR_NO_RANDOMIZE = 0x0040000
+PERSONALITY_QUERY = 0xFFFFFFFF
 
 
 class SessionError(Exception):
@@ -109,6 +117,29 @@ def session_environment(prefix, wine, server):
     })
     env.setdefault("WINEDEBUG", "-all")
     return env
+
+
+def without_address_randomisation():
+    """Every process started from here on, and their descendants, get the
+    same address-space layout on every run.
+
+    Wine needs fixed addresses in the low 2 GiB, the shared user data page
+    at 0x7ffe0000 above all, and its preloader would hold them before
+    anything else is mapped. Debian's wine64 has no preloader: the loader is
+    a plain program at 0x7d000000, and Linux 6.9 and later put its heap
+    anywhere in the 1 GiB above it. About one start in 5,000 the heap has
+    taken the page by the time Wine asks for it, and the process ends at
+    once with status 1 ("failed to map the shared user data", an err
+    message that WINEDEBUG=-all hides). Without randomisation the heap
+    starts right after the loader, far below that page."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.personality.argtypes = [ctypes.c_ulong]
+    current = libc.personality(PERSONALITY_QUERY)
+    if current == -1 or (current & ADDR_NO_RANDOMIZE):
+        return
+    if libc.personality(current | ADDR_NO_RANDOMIZE) == -1:
+        print("wine-run: cannot turn off address-space randomisation (%s); a Wine process "
+              "may now and then fail to start" % os.strerror(ctypes.get_errno()), file=sys.stderr)
 
 
 # The prefix -----------------------------------------------------------------
@@ -423,6 +454,7 @@ def main(argv):
         return 2
     if left:
         return check_left(prefix)
+    without_address_randomisation()
     if os.environ.get("ZEITEL_WINE_SESSION") == prefix:
         return run_nested(host, argv)
     return run_session(prefix, display, host, setup, argv)
