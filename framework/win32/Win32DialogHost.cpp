@@ -63,7 +63,9 @@ bool Win32DialogHost::EnsureCreated() {
     m_created = true;
     m_face =
         NativeFonts::DialogFace(ToUtf16(std::string(m_template.fontName)), ShownTexts(m_template));
-    const DialogTemplateBlob blob(m_template, m_face);
+    // A dialog without an owner goes to the middle of its monitor's work
+    // area, where the dialog manager can make it in the first place.
+    const DialogTemplateBlob blob(m_template, m_face, m_owner == nullptr);
     return m_native.Create(blob.Data(), m_owner);
 }
 
