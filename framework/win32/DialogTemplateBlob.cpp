@@ -39,8 +39,9 @@ std::uint32_t CreationStyle(const ControlTemplate& control) {
 
 } // namespace
 
-DialogTemplateBlob::DialogTemplateBlob(const DialogTemplate& tmpl, const std::wstring& faceName) {
-    Header(tmpl, faceName);
+DialogTemplateBlob::DialogTemplateBlob(const DialogTemplate& tmpl, const std::wstring& faceName,
+                                       bool centred) {
+    Header(tmpl, faceName, centred);
     for (const ControlTemplate& control : tmpl.controls)
         if (!IsFrame(control))
             Item(control);
@@ -70,12 +71,13 @@ void DialogTemplateBlob::AlignToDWord() {
         Word(0);
 }
 
-void DialogTemplateBlob::Header(const DialogTemplate& tmpl, const std::wstring& faceName) {
+void DialogTemplateBlob::Header(const DialogTemplate& tmpl, const std::wstring& faceName,
+                                bool centred) {
     Word(1);      // dlgVer
     Word(0xFFFF); // signature: the extended template
     DWord(0);     // helpID
     DWord(tmpl.exStyle);
-    DWord(tmpl.style);
+    DWord(centred ? tmpl.style | DS_CENTER : tmpl.style);
     Word(static_cast<std::uint16_t>(tmpl.controls.size()));
     Word(Coordinate(tmpl.x));
     Word(Coordinate(tmpl.y));

@@ -12,6 +12,10 @@
 // (and last in the tab order, where a frame takes no part), and clip their
 // siblings out (WS_CLIPSIBLINGS), as the classic group box, which drew only
 // its frame, left them. Made so, they need no moving once they are there.
+//
+// A centred dialog (DS_CENTER) is made in the middle of its monitor's work
+// area, where NativeDialog would otherwise move it once it is there: under
+// Wine each move of a window is one more trip to the wineserver.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +27,8 @@ struct DialogTemplate;
 
 class DialogTemplateBlob {
 public:
-    DialogTemplateBlob(const DialogTemplate& tmpl, const std::wstring& faceName);
+    DialogTemplateBlob(const DialogTemplate& tmpl, const std::wstring& faceName,
+                       bool centred = false);
 
     // DWORD-aligned, as the dialog manager requires.
     const void* Data() const { return m_words.data(); }
@@ -35,7 +40,7 @@ public:
     static constexpr std::uint16_t kStaticClass = 0x0082;
 
 private:
-    void Header(const DialogTemplate& tmpl, const std::wstring& faceName);
+    void Header(const DialogTemplate& tmpl, const std::wstring& faceName, bool centred);
     void Item(const ControlTemplate& control);
     void Word(std::uint16_t value) { m_words.push_back(value); }
     void DWord(std::uint32_t value);

@@ -63,7 +63,9 @@ bool Win32DialogHost::EnsureCreated() {
     m_created = true;
     m_face =
         NativeFonts::DialogFace(ToUtf16(std::string(m_template.fontName)), ShownTexts(m_template));
-    const DialogTemplateBlob blob(m_template, m_face);
+    // A dialog without an owner goes to the middle of its monitor's work
+    // area, where the dialog manager can make it in the first place.
+    const DialogTemplateBlob blob(m_template, m_face, m_owner == nullptr);
     return m_native.Create(blob.Data(), m_owner);
 }
 
@@ -159,9 +161,24 @@ bool Win32DialogHost::IsAppendedCommand(unsigned command) const {
 
 void Win32DialogHost::SetIcon(HICON icon, bool big) {
     (big ? m_bigIcon : m_smallIcon) = icon;
-    // Each size from its own image of the same resource.
+    if (!m_initialising)
+        ShowIcon(icon, big);
+}
+
+// Each size from its own image of the same resource.
+void Win32DialogHost::ShowIcon(HICON icon, bool big) {
     HICON image = m_platform.IconImage(icon, NativeIcons::SizeFor(Window(), big));
     m_native.SetIcon(image ? image : icon, big);
+}
+
+// The small icon first: given the big one alone, Wine shrinks it into a small
+// icon of its own (and makes the X window's icon data from both), all of it
+// done again once the small one follows.
+void Win32DialogHost::ShowIcons() {
+    if (m_smallIcon)
+        ShowIcon(m_smallIcon, false);
+    if (m_bigIcon)
+        ShowIcon(m_bigIcon, true);
 }
 
 DialogDriver& Win32DialogHost::Driver() {
@@ -187,7 +204,11 @@ void Win32DialogHost::MakePeers() {
 
 bool Win32DialogHost::OnInit(HWND) {
     MakePeers();
-    return m_dialog.HandleInitDialog() != 0;
+    m_initialising = true;
+    const bool defaultFocus = m_dialog.HandleInitDialog() != 0;
+    m_initialising = false;
+    ShowIcons();
+    return defaultFocus;
 }
 
 void Win32DialogHost::OnCommand(int id) {
@@ -238,10 +259,7 @@ void Win32DialogHost::OnEditChar(HWND edit, char32_t ch, unsigned repCnt, unsign
 }
 
 void Win32DialogHost::OnDpiChanged() {
-    if (m_bigIcon)
-        SetIcon(m_bigIcon, true);
-    if (m_smallIcon)
-        SetIcon(m_smallIcon, false);
+    ShowIcons();
 }
 
 // The controls whose text does not say what they are get their names before

@@ -69,6 +69,8 @@ private:
 
     bool EnsureCreated();
     void MakePeers();
+    void ShowIcon(HICON icon, bool big);
+    void ShowIcons();
     const Control* Find(int id) const;
     const Control* FindByWindow(HWND window) const;
     bool IsAppendedCommand(unsigned command) const;
@@ -86,6 +88,8 @@ private:
     HICON m_bigIcon = nullptr;
     HICON m_smallIcon = nullptr;
     bool m_named = false;
+    // In the logic's OnInitDialog, whose icons go on together at its end.
+    bool m_initialising = false;
     bool m_created = false;
     bool m_modal = false;
     bool m_ended = false;

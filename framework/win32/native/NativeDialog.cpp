@@ -93,6 +93,7 @@ void TakeForeground(HWND dialog) {
 // A dialog comes up centred on its owner, or on the work area of its
 // monitor when it has none, and wholly inside that work area, as the native
 // framework places dialogs whose template gives no position of their own.
+// One the dialog manager made there already (DS_CENTER) is not moved again.
 void Centre(HWND dialog) {
     RECT window = {};
     GetWindowRect(dialog, &window);
@@ -110,7 +111,8 @@ void Centre(HWND dialog) {
     LONG y = around.top + (around.bottom - around.top - height) / 2;
     x = std::max(work.left, std::min(x, work.right - width));
     y = std::max(work.top, std::min(y, work.bottom - height));
-    SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (x != window.left || y != window.top)
+        SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace

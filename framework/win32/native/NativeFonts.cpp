@@ -43,15 +43,48 @@ public:
 
     HDC Dc() const { return m_previous ? m_dc : nullptr; }
 
+    // The font mapper gives a face that is not installed another one, and
+    // says which: asking costs a font, not an enumeration of them all.
+    bool IsFace(const std::wstring& face) const {
+        wchar_t actual[LF_FACESIZE] = {};
+        return Dc() && GetTextFaceW(m_dc, LF_FACESIZE, actual) > 0 && SameFace(face, actual);
+    }
+
+    bool Covers(const std::vector<std::wstring>& texts) const;
+
 private:
     HDC m_dc;
     HFONT m_font = nullptr;
     HGDIOBJ m_previous = nullptr;
 };
 
-int CALLBACK CountFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
-    *reinterpret_cast<bool*>(found) = true;
-    return 0;
+bool FaceProbe::Covers(const std::vector<std::wstring>& texts) const {
+    if (!Dc())
+        return false;
+    for (const std::wstring& text : texts) {
+        std::wstring shown;
+        for (const wchar_t unit : text)
+            if (unit >= 0x20)
+                shown += unit;
+        if (shown.empty())
+            continue;
+        std::vector<WORD> glyphs(shown.size());
+        const DWORD done = GetGlyphIndicesW(m_dc, shown.c_str(), static_cast<int>(shown.size()),
+                                            glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+        if (done == GDI_ERROR)
+            return false;
+        for (const WORD glyph : glyphs)
+            if (glyph == 0xFFFF)
+                return false;
+    }
+    return true;
+}
+
+bool Fits(const std::wstring& face, const std::vector<std::wstring>& texts) {
+    if (face.empty() || face.size() >= LF_FACESIZE)
+        return false;
+    const FaceProbe probe(face);
+    return probe.IsFace(face) && probe.Covers(texts);
 }
 
 struct Candidates {
@@ -82,7 +115,7 @@ std::vector<std::wstring> InstalledJapanese(bool fixedPitch) {
 std::wstring FirstCovering(const std::vector<std::wstring>& faces,
                            const std::vector<std::wstring>& texts) {
     for (const std::wstring& face : faces)
-        if (NativeFonts::IsInstalled(face) && NativeFonts::Covers(face, texts))
+        if (Fits(face, texts))
             return face;
     return {};
 }
@@ -100,40 +133,11 @@ std::vector<std::wstring> NativeFonts::ProportionalJapanese() {
 }
 
 bool NativeFonts::IsInstalled(const std::wstring& face) {
-    if (face.empty() || face.size() >= LF_FACESIZE)
-        return false;
-    LOGFONTW lf = {};
-    lf.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(lf.lfFaceName, face.c_str(), LF_FACESIZE);
-    bool found = false;
-    HDC dc = GetDC(nullptr);
-    EnumFontFamiliesExW(dc, &lf, &CountFace, reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, dc);
-    return found;
+    return Fits(face, {});
 }
 
 bool NativeFonts::Covers(const std::wstring& face, const std::vector<std::wstring>& texts) {
-    FaceProbe probe(face);
-    if (!probe.Dc())
-        return false;
-    for (const std::wstring& text : texts) {
-        std::wstring shown;
-        for (const wchar_t unit : text)
-            if (unit >= 0x20)
-                shown += unit;
-        if (shown.empty())
-            continue;
-        std::vector<WORD> glyphs(shown.size());
-        const DWORD done =
-            GetGlyphIndicesW(probe.Dc(), shown.c_str(), static_cast<int>(shown.size()),
-                             glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
-        if (done == GDI_ERROR)
-            return false;
-        for (const WORD glyph : glyphs)
-            if (glyph == 0xFFFF)
-                return false;
-    }
-    return true;
+    return FaceProbe(face).Covers(texts);
 }
 
 bool NativeFonts::IsFixedPitch(const std::wstring& face) {
@@ -156,7 +160,7 @@ std::wstring NativeFonts::DialogFace(const std::wstring& face,
     if (const auto it = chosen.find(key); it != chosen.end())
         return it->second;
     std::wstring result;
-    if (IsInstalled(face) && Covers(face, texts)) {
+    if (Fits(face, texts)) {
         result = face;
     } else {
         const bool fixed = IsFixedPitch(face);
