@@ -1,5 +1,7 @@
 #include "app/zeitel-calc/ConsoleBufferWin32.h"
 
+#include "framework/win32/Utf16.h"
+
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -29,10 +31,7 @@ std::size_t CompleteLength(const std::string& text) {
 bool WriteUtf8(void* console, const char* bytes, std::size_t count) {
     if (count == 0)
         return true;
-    const int length = static_cast<int>(count);
-    const int size = MultiByteToWideChar(CP_UTF8, 0, bytes, length, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, bytes, length, wide.data(), size);
+    const std::wstring wide = ToUtf16(std::string(bytes, count));
     const wchar_t* next = wide.data();
     DWORD left = static_cast<DWORD>(wide.size());
     while (left > 0) {

@@ -1,5 +1,6 @@
 #include "app/zeitel-calc/ConsoleBufferWin32.h"
 #include "app/zeitel-calc/Process.h"
+#include "framework/win32/Utf16.h"
 #include "resources/LanguageChoice.h"
 
 #define WIN32_LEAN_AND_MEAN
@@ -35,16 +36,6 @@ ConsoleState g_console;
 // handler restores it from here.
 UINT g_savedInputCodePage = 0;
 
-std::string Utf8(const wchar_t* text) {
-    const int length = lstrlenW(text);
-    if (length == 0)
-        return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), size, nullptr, nullptr);
-    return out;
-}
-
 bool IsConsole(HANDLE handle) {
     DWORD mode = 0;
     return handle && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode);
@@ -63,7 +54,7 @@ std::vector<std::string> WideArguments() {
     if (!wide)
         return arguments;
     for (int i = 0; i < count; ++i)
-        arguments.push_back(Utf8(wide[i]));
+        arguments.push_back(FromUtf16(wide[i]));
     LocalFree(wide);
     return arguments;
 }
@@ -77,7 +68,7 @@ std::string ModulePath() {
             return {};
         if (length < size) {
             path.resize(length);
-            return Utf8(path.c_str());
+            return FromUtf16(path);
         }
         path.resize(path.size() * 2);
     }

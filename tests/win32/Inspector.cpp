@@ -26,6 +26,7 @@
 // Texts are UTF-8. Messages to the other program time out, so that a hung
 // program cannot hang the test.
 #include "core/JsonString.h"
+#include "framework/win32/Utf16.h"
 
 #include <windows.h>
 
@@ -38,27 +39,6 @@
 namespace {
 
 constexpr UINT kTimeoutMs = 5000;
-
-std::string Utf8(const std::wstring& text) {
-    if (text.empty())
-        return {};
-    const int length = static_cast<int>(text.size());
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, out.data(), size, nullptr, nullptr);
-    return out;
-}
-
-std::wstring Wide(const std::string& text) {
-    if (text.empty())
-        return {};
-    const int length = static_cast<int>(text.size());
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
-    std::wstring out(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), length, out.data(), size);
-    return out;
-}
 
 std::string Handle(HWND window) {
     return std::to_string(reinterpret_cast<std::uintptr_t>(window));
@@ -122,15 +102,15 @@ std::string Windows() {
         if (i)
             out += ',';
         out += "{\"hwnd\":" + Handle(found[i]) +
-               ",\"class\":" + JsonString(Utf8(ClassOf(found[i]))) +
-               ",\"caption\":" + JsonString(Utf8(caption)) + ",\"rect\":" + Rect(found[i]) +
+               ",\"class\":" + JsonString(FromUtf16(ClassOf(found[i]))) +
+               ",\"caption\":" + JsonString(FromUtf16(caption)) + ",\"rect\":" + Rect(found[i]) +
                ",\"pid\":" + std::to_string(pid) + "}";
     }
     return out + "]}";
 }
 
 std::string Find(const std::string& caption) {
-    const HWND window = FindWindowW(L"#32770", Wide(caption).c_str());
+    const HWND window = FindWindowW(L"#32770", ToUtf16(caption).c_str());
     return "{\"hwnd\":" + Handle(window && IsWindowVisible(window) ? window : nullptr) + "}";
 }
 
@@ -138,8 +118,8 @@ std::string Control(HWND control) {
     const std::wstring kind = ClassOf(control);
     const auto style = static_cast<unsigned long>(GetWindowLongW(control, GWL_STYLE));
     std::string out = "{\"id\":" + std::to_string(GetDlgCtrlID(control)) +
-                      ",\"class\":" + JsonString(Utf8(kind)) +
-                      ",\"text\":" + JsonString(Utf8(TextOf(control))) +
+                      ",\"class\":" + JsonString(FromUtf16(kind)) +
+                      ",\"text\":" + JsonString(FromUtf16(TextOf(control))) +
                       ",\"rect\":" + Rect(control) + ",\"style\":" + std::to_string(style) +
                       ",\"visible\":" + (IsWindowVisible(control) ? "true" : "false");
     if (lstrcmpiW(kind.c_str(), L"Button") == 0)
@@ -167,7 +147,7 @@ std::string Dialog(HWND dialog) {
     thread.cbSize = sizeof thread;
     GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &thread);
     std::string out = "{\"hwnd\":" + Handle(dialog) + ",\"rect\":" + Rect(dialog) +
-                      ",\"caption\":" + JsonString(Utf8(TextOf(dialog))) + ",\"focus\":";
+                      ",\"caption\":" + JsonString(FromUtf16(TextOf(dialog))) + ",\"focus\":";
     out += thread.hwndFocus ? std::to_string(GetDlgCtrlID(thread.hwndFocus)) : "null";
     out += ",\"active\":";
     out += thread.hwndActive == dialog ? "true" : "false";

@@ -1,9 +1,7 @@
 #include "framework/win32/native/NativeButtonFocus.h"
 
 #include "framework/win32/native/NativeDialog.h"
-#include "framework/win32/native/NativeWindowTable.h"
-
-#include <windows.h>
+#include "framework/win32/native/NativeSubclass.h"
 
 namespace {
 
@@ -45,13 +43,8 @@ LRESULT CALLBACK Procedure(HWND button, UINT message, WPARAM wParam, LPARAM lPar
     case WM_GETOBJECT:
         NativeDialog::ReportAccessibilityAsked(button);
         break;
-    case WM_NCDESTROY: {
-        const WNDPROC original = state->original;
-        SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
-        NativeWindowTable<ButtonState>::Remove(button);
-        delete state;
-        return CallWindowProcW(original, button, message, wParam, lParam);
-    }
+    case WM_NCDESTROY:
+        return EndSubclass(button, state, message, wParam, lParam);
     default:
         break;
     }
@@ -61,10 +54,5 @@ LRESULT CALLBACK Procedure(HWND button, UINT message, WPARAM wParam, LPARAM lPar
 } // namespace
 
 void SubclassButtonFocus(HWND button) {
-    if (StateOf(button))
-        return;
-    auto* state = new ButtonState;
-    NativeWindowTable<ButtonState>::Add(button, state);
-    state->original = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure)));
+    SubclassWindow<ButtonState>(button, &Procedure);
 }

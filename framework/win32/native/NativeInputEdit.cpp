@@ -2,9 +2,7 @@
 
 #include "framework/win32/Utf16.h"
 #include "framework/win32/native/NativeDialog.h"
-#include "framework/win32/native/NativeWindowTable.h"
-
-#include <windows.h>
+#include "framework/win32/native/NativeSubclass.h"
 
 namespace {
 
@@ -78,14 +76,6 @@ LRESULT DialogCode(HWND edit, WPARAM wParam, LPARAM lParam) {
     return code;
 }
 
-LRESULT Unsubclass(HWND edit, EditState* state, UINT message, WPARAM wParam, LPARAM lParam) {
-    const WNDPROC original = state->original;
-    SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
-    NativeWindowTable<EditState>::Remove(edit);
-    delete state;
-    return CallWindowProcW(original, edit, message, wParam, lParam);
-}
-
 LRESULT CALLBACK Procedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
     EditState* state = StateOf(edit);
     if (!state)
@@ -115,7 +105,7 @@ LRESULT CALLBACK Procedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam
         NativeDialog::ReportAccessibilityAsked(edit);
         break;
     case WM_NCDESTROY:
-        return Unsubclass(edit, state, message, wParam, lParam);
+        return EndSubclass(edit, state, message, wParam, lParam);
     default:
         break;
     }
@@ -125,12 +115,7 @@ LRESULT CALLBACK Procedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam
 } // namespace
 
 void SubclassInputEdit(HWND edit) {
-    if (StateOf(edit))
-        return;
-    auto* state = new EditState;
-    NativeWindowTable<EditState>::Add(edit, state);
-    state->original = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure)));
+    SubclassWindow<EditState>(edit, &Procedure);
 }
 
 void EditDefaultKeyDown(HWND edit, unsigned vk, unsigned repCnt, unsigned flags) {
