@@ -2,7 +2,7 @@
 // typing and operating keys into Zeitel's input line, through the whole path
 // (key translation, input line, posted notification, result line, engine,
 // repaint), beside the same key events delivered to a bare QLineEdit.
-#include "framework/Platform.h"
+#include "framework/backend/Platform.h"
 #include "framework/qt/QtDialogHost.h"
 #include "framework/qt/QtDialogWindow.h"
 #include "framework/qt/QtKeyTranslator.h"

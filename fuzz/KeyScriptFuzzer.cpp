@@ -1,7 +1,7 @@
 // ParseKeyScript on any bytes, as zeitel-calc reads scripts from its command
 // line and standard input: it either names a fault at an offset inside the
 // script or gives steps in script order, each a complete action.
-#include "framework/Utf8.h"
+#include "framework/shared/Utf8.h"
 #include "fuzz/FuzzCheck.h"
 #include "ui/KeyScript.h"
 

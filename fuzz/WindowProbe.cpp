@@ -1,9 +1,9 @@
 #include "fuzz/WindowProbe.h"
 
 #include "core/CTimeValue.h"
-#include "framework/DialogDriver.h"
-#include "framework/Platform.h"
-#include "framework/Utf8.h"
+#include "framework/api/DialogDriver.h"
+#include "framework/backend/Platform.h"
+#include "framework/shared/Utf8.h"
 #include "resources/ResourceIds.h"
 #include "resources/Texts.h"
 #include "ui/CCalcInputEdit.h"

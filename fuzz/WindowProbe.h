@@ -16,7 +16,7 @@
 //   repeat count 0 was applied unchecked since), and carries no sign.
 // Used by the window fuzz target and the soak tests (headless and Qt).
 
-#include "framework/FrameworkObserver.h"
+#include "framework/api/FrameworkObserver.h"
 #include "framework/headless/HeadlessPlatform.h"
 #include "ui/CZeitelApp.h"
 #include "ui/CZeitelDlg.h"

@@ -1,8 +1,8 @@
 #include "fuzz/WindowSteps.h"
 
-#include "framework/KeyCodes.h"
-#include "framework/Utf8.h"
-#include "framework/WinDefs.h"
+#include "framework/api/KeyCodes.h"
+#include "framework/api/WinDefs.h"
+#include "framework/shared/Utf8.h"
 
 #include <array>
 #include <string>

@@ -3,7 +3,7 @@
 // The About box: name, version, the maker's notice and two lines of
 // guidance. No state and no bindings; OK and Cancel close it.
 
-#include "framework/CDialog.h"
+#include "framework/api/CDialog.h"
 
 class CAboutDlg : public CDialog {
 public:

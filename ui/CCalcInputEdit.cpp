@@ -1,8 +1,8 @@
 #include "ui/CCalcInputEdit.h"
 
 #include "core/CTimeValue.h"
-#include "framework/CDialog.h"
-#include "framework/KeyCodes.h"
+#include "framework/api/CDialog.h"
+#include "framework/api/KeyCodes.h"
 
 void CCalcInputEdit::OnKeyDown(unsigned nChar, unsigned nRepCnt, unsigned nFlags) {
     m_prevText = GetWindowText();

@@ -6,8 +6,8 @@
 // window is told afterwards (posted, so it acts once both handlers of the key
 // have returned) and reads the key and character recorded here.
 
-#include "framework/CEdit.h"
-#include "framework/WinDefs.h"
+#include "framework/api/CEdit.h"
+#include "framework/api/WinDefs.h"
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 // runs the main window as a modal dialog; the run ends when it closes.
 
 #include "engine/CZeitelDocument.h"
-#include "framework/CWinApp.h"
+#include "framework/api/CWinApp.h"
 
 #include <memory>
 

@@ -8,9 +8,9 @@
 
 #include "core/CTimeValue.h"
 #include "engine/CalcWindow.h"
-#include "framework/CButton.h"
-#include "framework/CDialog.h"
-#include "framework/CEdit.h"
+#include "framework/api/CButton.h"
+#include "framework/api/CDialog.h"
+#include "framework/api/CEdit.h"
 #include "ui/CCalcInputEdit.h"
 
 #include <cstdint>

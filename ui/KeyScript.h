@@ -17,7 +17,7 @@
 // A modifier in a name is held for that key only; it is not pressed as a
 // key of its own ({Shift}{Shift+Left} is the full physical sequence).
 
-#include "framework/DialogDriver.h"
+#include "framework/api/DialogDriver.h"
 
 #include <cstddef>
 #include <string>

@@ -1,7 +1,7 @@
 #include "app/zeitel-calc/CalcSession.h"
 
 #include "core/JsonString.h"
-#include "framework/DialogDriver.h"
+#include "framework/api/DialogDriver.h"
 #include "resources/ResourceIds.h"
 #include "ui/CZeitelDlg.h"
 

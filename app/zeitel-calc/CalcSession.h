@@ -4,7 +4,7 @@
 // headless backend and writes what the window shows, as two plain lines or
 // as one JSON object per key (--trace).
 
-#include "framework/FrameworkObserver.h"
+#include "framework/api/FrameworkObserver.h"
 #include "ui/KeyScript.h"
 
 #include <cstddef>

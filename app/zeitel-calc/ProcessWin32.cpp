@@ -1,6 +1,6 @@
 #include "app/zeitel-calc/ConsoleBufferWin32.h"
 #include "app/zeitel-calc/Process.h"
-#include "framework/win32/Utf16.h"
+#include "framework/shared/Utf16.h"
 #include "resources/LanguageChoice.h"
 
 #define WIN32_LEAN_AND_MEAN

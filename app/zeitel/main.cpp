@@ -1,6 +1,6 @@
 // zeitel: the calculator on the desktop, with Qt 6 Widgets.
 #include "app/zeitel/CommandLine.h"
-#include "framework/Platform.h"
+#include "framework/backend/Platform.h"
 #include "framework/qt/QtIcons.h"
 #include "framework/qt/QtPlatform.h"
 #include "resources/LanguageChoice.h"

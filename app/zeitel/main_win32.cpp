@@ -1,5 +1,5 @@
 // zeitel: the calculator on Windows, on the native Win32 backend.
-#include "framework/Platform.h"
+#include "framework/backend/Platform.h"
 #include "framework/win32/Win32Platform.h"
 #include "resources/LanguageChoice.h"
 #include "ui/CZeitelApp.h"

@@ -1,6 +1,6 @@
 #include "framework/headless/HeadlessControls.h"
 
-#include "resources/DialogTemplate.h"
+#include "framework/api/DialogTemplate.h"
 
 bool HeadlessButton::IsAutoCheckBox() const {
     return (m_style & BS_TYPEMASK) == BS_AUTOCHECKBOX;

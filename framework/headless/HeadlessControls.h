@@ -2,7 +2,7 @@
 
 // The headless backend's buttons, check boxes, group boxes and static texts.
 
-#include "framework/ControlPeer.h"
+#include "framework/backend/ControlPeer.h"
 
 #include <cstdint>
 #include <string>

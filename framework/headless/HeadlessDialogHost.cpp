@@ -1,14 +1,14 @@
 #include "framework/headless/HeadlessDialogHost.h"
 
-#include "framework/CDialog.h"
-#include "framework/CEdit.h"
-#include "framework/KeyCodes.h"
-#include "framework/StandardEdit.h"
+#include "framework/api/CDialog.h"
+#include "framework/api/CEdit.h"
+#include "framework/api/DialogTemplate.h"
+#include "framework/api/KeyCodes.h"
 #include "framework/headless/HeadlessClipboard.h"
 #include "framework/headless/HeadlessControls.h"
 #include "framework/headless/HeadlessEdit.h"
 #include "framework/headless/HeadlessPlatform.h"
-#include "resources/DialogTemplate.h"
+#include "framework/shared/StandardEdit.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // keyboard focus, the queue of posted messages, and the scripted input
 // (DialogDriver) with the dialog manager's keys.
 
-#include "framework/DialogDriver.h"
-#include "framework/DialogHost.h"
+#include "framework/api/DialogDriver.h"
+#include "framework/backend/DialogHost.h"
 
 #include <cstddef>
 #include <deque>

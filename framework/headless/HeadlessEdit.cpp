@@ -1,8 +1,8 @@
 #include "framework/headless/HeadlessEdit.h"
 
-#include "framework/Utf8.h"
+#include "framework/api/DialogTemplate.h"
 #include "framework/headless/HeadlessClipboard.h"
-#include "resources/DialogTemplate.h"
+#include "framework/shared/Utf8.h"
 
 #include <algorithm>
 

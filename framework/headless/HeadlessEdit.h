@@ -3,7 +3,7 @@
 // An edit control in memory: the text, the anchor and the caret, with the
 // standard processing of StandardEdit and the process's clipboard.
 
-#include "framework/StandardEdit.h"
+#include "framework/shared/StandardEdit.h"
 
 #include <cstdint>
 #include <string>

@@ -7,8 +7,8 @@
 // MessageBoxAnswers;
 // help calls are recorded and answered with a settable result.
 
-#include "framework/MessageBoxAnswers.h"
-#include "framework/Platform.h"
+#include "framework/backend/MessageBoxAnswers.h"
+#include "framework/backend/Platform.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "framework/qt/ControlNames.h"
 
-#include "framework/AccessibleNames.h"
-#include "framework/WinDefs.h"
+#include "framework/api/WinDefs.h"
+#include "framework/shared/AccessibleNames.h"
 #include "resources/ResourceIds.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "framework/qt/QtButtonPeer.h"
 
-#include "framework/WinDefs.h"
+#include "framework/api/WinDefs.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 #include "framework/qt/QtDialogHost.h"
 
-#include "framework/CDialog.h"
-#include "framework/CEdit.h"
-#include "framework/KeyCodes.h"
-#include "framework/StandardEdit.h"
+#include "framework/api/CDialog.h"
+#include "framework/api/CEdit.h"
+#include "framework/api/DialogTemplate.h"
+#include "framework/api/KeyCodes.h"
 #include "framework/qt/ControlNames.h"
 #include "framework/qt/DialogUnits.h"
 #include "framework/qt/FontChoice.h"
@@ -16,7 +16,7 @@
 #include "framework/qt/QtMessageBox.h"
 #include "framework/qt/QtPlatform.h"
 #include "framework/qt/QtStaticPeer.h"
-#include "resources/DialogTemplate.h"
+#include "framework/shared/StandardEdit.h"
 #include "resources/Texts.h"
 
 #include <QApplication>

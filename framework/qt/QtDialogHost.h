@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/DialogDriver.h"
-#include "framework/DialogHost.h"
+#include "framework/api/DialogDriver.h"
+#include "framework/backend/DialogHost.h"
 
 #include <QPoint>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/WinDefs.h"
+#include "framework/api/WinDefs.h"
 
 #include <QDialog>
 #include <QEvent>

@@ -1,9 +1,9 @@
 #include "framework/qt/QtEdit.h"
 
-#include "framework/CEdit.h"
-#include "framework/KeyCodes.h"
+#include "framework/api/CEdit.h"
+#include "framework/api/DialogTemplate.h"
+#include "framework/api/KeyCodes.h"
 #include "framework/qt/QtKeyTranslator.h"
-#include "resources/DialogTemplate.h"
 
 #include <QAction>
 #include <QClipboard>

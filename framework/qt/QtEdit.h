@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/StandardEdit.h"
+#include "framework/shared/StandardEdit.h"
 
 #include <QLineEdit>
 

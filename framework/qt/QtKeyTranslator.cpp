@@ -1,6 +1,6 @@
 #include "framework/qt/QtKeyTranslator.h"
 
-#include "framework/KeyCodes.h"
+#include "framework/api/KeyCodes.h"
 
 #include <QKeyEvent>
 

@@ -1,7 +1,7 @@
 #include "framework/qt/QtMessageBox.h"
 
-#include "framework/MessageBoxAnswers.h"
-#include "framework/WinDefs.h"
+#include "framework/api/WinDefs.h"
+#include "framework/backend/MessageBoxAnswers.h"
 #include "resources/Texts.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 #include "framework/qt/QtPlatform.h"
 
-#include "framework/CDialog.h"
-#include "framework/CWinApp.h"
+#include "framework/api/CDialog.h"
+#include "framework/api/CWinApp.h"
 #include "framework/qt/QtDialogHost.h"
 #include "framework/qt/QtDialogWindow.h"
 #include "framework/qt/QtMessageBox.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/MessageBoxAnswers.h"
-#include "framework/Platform.h"
+#include "framework/backend/MessageBoxAnswers.h"
+#include "framework/backend/Platform.h"
 #include "framework/qt/HelpOpener.h"
 
 #include <functional>

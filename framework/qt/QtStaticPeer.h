@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ControlPeer.h"
+#include "framework/backend/ControlPeer.h"
 
 class QLabel;
 

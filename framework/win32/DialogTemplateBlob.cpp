@@ -1,8 +1,8 @@
 #include "framework/win32/DialogTemplateBlob.h"
 
-#include "framework/StandardEdit.h"
-#include "framework/win32/Utf16.h"
-#include "resources/DialogTemplate.h"
+#include "framework/api/DialogTemplate.h"
+#include "framework/shared/StandardEdit.h"
+#include "framework/shared/Utf16.h"
 
 namespace {
 

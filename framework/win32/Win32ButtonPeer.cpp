@@ -1,6 +1,6 @@
 #include "framework/win32/Win32ButtonPeer.h"
 
-#include "framework/win32/Utf16.h"
+#include "framework/shared/Utf16.h"
 #include "framework/win32/native/NativeControl.h"
 
 std::string Win32ButtonPeer::GetText() const {

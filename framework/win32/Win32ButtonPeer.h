@@ -2,7 +2,7 @@
 
 // A push button, check box or group box of a Win32 dialog.
 
-#include "framework/ControlPeer.h"
+#include "framework/backend/ControlPeer.h"
 
 #include <windef.h>
 

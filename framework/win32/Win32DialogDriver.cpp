@@ -1,15 +1,15 @@
 #include "framework/win32/Win32DialogDriver.h"
 
-#include "framework/ControlPeer.h"
-#include "framework/KeyCodes.h"
-#include "framework/win32/Utf16.h"
+#include "framework/api/DialogTemplate.h"
+#include "framework/api/KeyCodes.h"
+#include "framework/backend/ControlPeer.h"
+#include "framework/shared/Utf16.h"
 #include "framework/win32/Win32DialogHost.h"
 #include "framework/win32/Win32Platform.h"
 #include "framework/win32/native/NativeClipboard.h"
 #include "framework/win32/native/NativeControl.h"
 #include "framework/win32/native/NativeInput.h"
 #include "framework/win32/native/NativeModalLoop.h"
-#include "resources/DialogTemplate.h"
 
 bool Win32DialogDriver::Live() const {
     return !m_host.IsEnded() && m_host.Window() != nullptr;

@@ -7,7 +7,7 @@
 // click is a click on the control. Every call returns once the queue is
 // empty again.
 
-#include "framework/DialogDriver.h"
+#include "framework/api/DialogDriver.h"
 
 class Win32DialogHost;
 class Win32Platform;

@@ -1,11 +1,12 @@
 #include "framework/win32/Win32DialogHost.h"
 
-#include "framework/AccessibleNames.h"
-#include "framework/CDialog.h"
-#include "framework/CEdit.h"
-#include "framework/StandardEdit.h"
+#include "framework/api/CDialog.h"
+#include "framework/api/CEdit.h"
+#include "framework/api/DialogTemplate.h"
+#include "framework/shared/AccessibleNames.h"
+#include "framework/shared/StandardEdit.h"
+#include "framework/shared/Utf16.h"
 #include "framework/win32/DialogTemplateBlob.h"
-#include "framework/win32/Utf16.h"
 #include "framework/win32/Win32ButtonPeer.h"
 #include "framework/win32/Win32DialogDriver.h"
 #include "framework/win32/Win32EditPeer.h"
@@ -18,7 +19,6 @@
 #include "framework/win32/native/NativeInputEdit.h"
 #include "framework/win32/native/NativeMessageBox.h"
 #include "framework/win32/native/NativeModalLoop.h"
-#include "resources/DialogTemplate.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // peers, the dialog's messages turned into the framework's entry points, and
 // a modal run in our own message loop.
 
-#include "framework/DialogHost.h"
+#include "framework/backend/DialogHost.h"
 #include "framework/win32/native/NativeDialog.h"
 #include "framework/win32/native/NativeDialogEvents.h"
 

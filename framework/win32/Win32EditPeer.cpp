@@ -1,6 +1,6 @@
 #include "framework/win32/Win32EditPeer.h"
 
-#include "framework/win32/Utf16.h"
+#include "framework/shared/Utf16.h"
 #include "framework/win32/native/NativeControl.h"
 #include "framework/win32/native/NativeInputEdit.h"
 

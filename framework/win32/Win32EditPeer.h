@@ -4,7 +4,7 @@
 // control's own window procedure; selection positions are converted between
 // the framework's code points and the control's UTF-16 units.
 
-#include "framework/ControlPeer.h"
+#include "framework/backend/ControlPeer.h"
 
 #include <windef.h>
 

@@ -1,9 +1,9 @@
 #include "framework/win32/Win32Platform.h"
 
-#include "framework/CDialog.h"
-#include "framework/CWinApp.h"
+#include "framework/api/CDialog.h"
+#include "framework/api/CWinApp.h"
+#include "framework/shared/Utf16.h"
 #include "framework/win32/HelpUrl.h"
-#include "framework/win32/Utf16.h"
 #include "framework/win32/Win32DialogHost.h"
 #include "framework/win32/native/NativeDialog.h"
 #include "framework/win32/native/NativeHelp.h"

@@ -4,8 +4,8 @@
 // boxes through MessageBoxW, the program's own icons, and help as the HTML
 // page beside the program, opened in the browser at the topic's anchor.
 
-#include "framework/MessageBoxAnswers.h"
-#include "framework/Platform.h"
+#include "framework/backend/MessageBoxAnswers.h"
+#include "framework/backend/Platform.h"
 #include "framework/win32/native/NativeAccessibility.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 // A static text of a Win32 dialog.
 
-#include "framework/ControlPeer.h"
+#include "framework/backend/ControlPeer.h"
 
 #include <windef.h>
 

@@ -1,9 +1,10 @@
 // The main window and the About box on real widgets: layout, fonts, names
 // for assistive technology, the dialog manager's keys and mnemonics, the
 // exit question, the system menu and the About box, help on F1.
-#include "framework/FrameworkObserver.h"
-#include "framework/KeyCodes.h"
-#include "framework/Platform.h"
+#include "framework/api/DialogTemplate.h"
+#include "framework/api/FrameworkObserver.h"
+#include "framework/api/KeyCodes.h"
+#include "framework/backend/Platform.h"
 #include "framework/qt/ControlNames.h"
 #include "framework/qt/DialogUnits.h"
 #include "framework/qt/FontChoice.h"
@@ -12,7 +13,6 @@
 #include "framework/qt/QtDialogWindow.h"
 #include "framework/qt/QtMessageBox.h"
 #include "framework/qt/QtPlatform.h"
-#include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
 #include "tests/ui/ScopedLanguage.h"
 #include "ui/CAboutDlg.h"

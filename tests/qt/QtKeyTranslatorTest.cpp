@@ -1,5 +1,5 @@
 #include "framework/qt/QtKeyTranslator.h"
-#include "framework/KeyCodes.h"
+#include "framework/api/KeyCodes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The window table of the headless suite, played on real widgets.
-#include "framework/Platform.h"
+#include "framework/backend/Platform.h"
 #include "framework/qt/QtPlatform.h"
 #include "tests/ui/WindowCase.h"
 

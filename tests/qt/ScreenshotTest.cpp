@@ -1,5 +1,5 @@
 // The running window on a real X server, photographed from the screen.
-#include "framework/Platform.h"
+#include "framework/backend/Platform.h"
 #include "framework/qt/QtDialogHost.h"
 #include "framework/qt/QtDialogWindow.h"
 #include "framework/qt/QtPlatform.h"

@@ -1,7 +1,7 @@
 #include "tests/ui/KeyByKey.h"
 
-#include "framework/FrameworkObserver.h"
-#include "framework/Platform.h"
+#include "framework/api/FrameworkObserver.h"
+#include "framework/backend/Platform.h"
 #include "resources/ResourceIds.h"
 #include "ui/CCalcInputEdit.h"
 #include "ui/CZeitelApp.h"

@@ -1,5 +1,5 @@
-#include "framework/DialogDriver.h"
-#include "framework/FrameworkObserver.h"
+#include "framework/api/DialogDriver.h"
+#include "framework/api/FrameworkObserver.h"
 #include "resources/ResourceIds.h"
 #include "resources/Texts.h"
 #include "tests/ui/ScopedLanguage.h"

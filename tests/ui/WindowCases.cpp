@@ -1,4 +1,4 @@
-#include "framework/WinDefs.h"
+#include "framework/api/WinDefs.h"
 #include "tests/ui/WindowCase.h"
 
 namespace {

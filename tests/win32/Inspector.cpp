@@ -26,7 +26,7 @@
 // Texts are UTF-8. Messages to the other program time out, so that a hung
 // program cannot hang the test.
 #include "core/JsonString.h"
-#include "framework/win32/Utf16.h"
+#include "framework/shared/Utf16.h"
 
 #include <windows.h>
 

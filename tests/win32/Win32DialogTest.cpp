@@ -2,12 +2,12 @@
 // them from the templates, the faces they are drawn in, the system menu,
 // the icons, the About box run modally from the system menu, the focus
 // after a click, characters beyond the basic plane, and help in the browser.
-#include "framework/CWinApp.h"
-#include "framework/DialogDriver.h"
-#include "framework/FrameworkObserver.h"
-#include "framework/Platform.h"
-#include "framework/StandardEdit.h"
-#include "framework/win32/Utf16.h"
+#include "framework/api/CWinApp.h"
+#include "framework/api/DialogDriver.h"
+#include "framework/api/FrameworkObserver.h"
+#include "framework/backend/Platform.h"
+#include "framework/shared/StandardEdit.h"
+#include "framework/shared/Utf16.h"
 #include "framework/win32/Win32DialogHost.h"
 #include "framework/win32/Win32Platform.h"
 #include "framework/win32/native/NativeAccessibility.h"

@@ -3,9 +3,9 @@
 // GetFileVersionInfoW, equal to ProgramVersion(), the About box's source),
 // the dialog template as the dialog manager reads it from memory, UTF-16 at
 // the API's edge, and the help page's address.
+#include "framework/shared/Utf16.h"
 #include "framework/win32/DialogTemplateBlob.h"
 #include "framework/win32/HelpUrl.h"
-#include "framework/win32/Utf16.h"
 #include "resources/Resources.h"
 #include "tests/win32/NativeProbe.h"
 

@@ -1,7 +1,7 @@
 // The window table of the headless suite (every case in Japanese and the
 // cases with texts in English too), played on the native Win32
 // dialog through its DialogDriver and the real message loop.
-#include "framework/Platform.h"
+#include "framework/backend/Platform.h"
 #include "framework/win32/Win32Platform.h"
 #include "tests/ui/WindowCase.h"
 

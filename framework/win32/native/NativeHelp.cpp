@@ -1,7 +1,7 @@
 #include "framework/win32/native/NativeHelp.h"
 
+#include "framework/shared/Utf16.h"
 #include "framework/win32/HelpUrl.h"
-#include "framework/win32/Utf16.h"
 #include "framework/win32/native/NativeLibrary.h"
 
 #include <windows.h>

@@ -1,6 +1,6 @@
 #include "framework/win32/native/NativeInput.h"
 
-#include "framework/win32/Utf16.h"
+#include "framework/shared/Utf16.h"
 
 #include <windows.h>
 

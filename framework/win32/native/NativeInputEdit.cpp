@@ -1,6 +1,6 @@
 #include "framework/win32/native/NativeInputEdit.h"
 
-#include "framework/win32/Utf16.h"
+#include "framework/shared/Utf16.h"
 #include "framework/win32/native/NativeDialog.h"
 #include "framework/win32/native/NativeSubclass.h"
 

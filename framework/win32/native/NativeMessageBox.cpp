@@ -1,6 +1,6 @@
 #include "framework/win32/native/NativeMessageBox.h"
 
-#include "framework/MessageBoxAnswers.h"
+#include "framework/backend/MessageBoxAnswers.h"
 
 #include <windows.h>
 

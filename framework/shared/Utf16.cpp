@@ -1,6 +1,6 @@
-#include "framework/win32/Utf16.h"
+#include "framework/shared/Utf16.h"
 
-#include "framework/Utf8.h"
+#include "framework/shared/Utf8.h"
 
 namespace {
 

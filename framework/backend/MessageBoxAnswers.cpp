@@ -1,6 +1,6 @@
-#include "framework/MessageBoxAnswers.h"
+#include "framework/backend/MessageBoxAnswers.h"
 
-#include "framework/WinDefs.h"
+#include "framework/api/WinDefs.h"
 
 #include <algorithm>
 

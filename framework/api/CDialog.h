@@ -5,9 +5,9 @@
 // window (DialogHost) and calls the Handle* entry points, which keep the
 // framework's own steps (observer, ending) around the handlers.
 
-#include "framework/CMenu.h"
-#include "framework/CWnd.h"
-#include "framework/WinDefs.h"
+#include "framework/api/CMenu.h"
+#include "framework/api/CWnd.h"
+#include "framework/api/WinDefs.h"
 
 #include <memory>
 #include <string>

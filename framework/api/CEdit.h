@@ -5,7 +5,7 @@
 // the control; the base versions are the standard processing, so a class
 // deriving from CEdit calls them to let the control do its usual work.
 
-#include "framework/CWnd.h"
+#include "framework/api/CWnd.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
-#include "framework/CDialog.h"
+#include "framework/api/CDialog.h"
 
-#include "framework/CDataExchange.h"
-#include "framework/CWinApp.h"
-#include "framework/DialogHost.h"
-#include "framework/FrameworkObserver.h"
-#include "framework/Platform.h"
+#include "framework/api/CDataExchange.h"
+#include "framework/api/CWinApp.h"
+#include "framework/api/FrameworkObserver.h"
+#include "framework/backend/DialogHost.h"
+#include "framework/backend/Platform.h"
 #include "resources/Resources.h"
 
 CDialog::CDialog(int templateId, CDialog* parent) : m_templateId(templateId), m_parent(parent) {}

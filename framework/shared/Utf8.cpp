@@ -1,4 +1,4 @@
-#include "framework/Utf8.h"
+#include "framework/shared/Utf8.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "framework/CEdit.h"
+#include "framework/api/CEdit.h"
 
-#include "framework/ControlPeer.h"
+#include "framework/backend/ControlPeer.h"
 
 EditPeer* CEdit::Edit() const {
     return Peer() ? Peer()->AsEdit() : nullptr;

@@ -1,4 +1,4 @@
-#include "resources/DialogTemplate.h"
+#include "framework/api/DialogTemplate.h"
 
 const ControlTemplate* DialogTemplate::FindControl(int controlId) const {
     for (const ControlTemplate& control : controls)

@@ -1,7 +1,7 @@
-#include "framework/StandardEdit.h"
+#include "framework/shared/StandardEdit.h"
 
-#include "framework/KeyCodes.h"
-#include "resources/DialogTemplate.h"
+#include "framework/api/DialogTemplate.h"
+#include "framework/api/KeyCodes.h"
 
 #include <algorithm>
 

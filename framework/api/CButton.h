@@ -2,7 +2,7 @@
 
 // A push button or check box (BM_GETCHECK, BM_SETCHECK).
 
-#include "framework/CWnd.h"
+#include "framework/api/CWnd.h"
 
 class CButton : public CWnd {
 public:

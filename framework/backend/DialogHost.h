@@ -23,7 +23,7 @@
 // - End: the dialog ends with that result once the current handler returns;
 //   call CDialog::HandleDestroy once, drop queued messages, take no input.
 
-#include "framework/WinDefs.h"
+#include "framework/api/WinDefs.h"
 
 #include <string>
 

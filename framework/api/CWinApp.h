@@ -4,7 +4,7 @@
 // while it lives. Its start-up operation (InitInstance) is the program's
 // whole run; it answers false to say there is no message loop to enter.
 
-#include "framework/WinDefs.h"
+#include "framework/api/WinDefs.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "framework/KeyCodes.h"
+#include "framework/api/KeyCodes.h"
 
 #include <array>
 

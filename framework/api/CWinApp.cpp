@@ -1,7 +1,7 @@
-#include "framework/CWinApp.h"
+#include "framework/api/CWinApp.h"
 
-#include "framework/FrameworkObserver.h"
-#include "framework/Platform.h"
+#include "framework/api/FrameworkObserver.h"
+#include "framework/backend/Platform.h"
 #include "resources/Resources.h"
 #include "resources/Texts.h"
 

@@ -1,6 +1,6 @@
-#include "framework/CWnd.h"
+#include "framework/api/CWnd.h"
 
-#include "framework/ControlPeer.h"
+#include "framework/backend/ControlPeer.h"
 
 int CWnd::GetDlgCtrlID() const {
     return m_peer ? m_peer->Id() : 0;

@@ -1,4 +1,4 @@
-#include "framework/Platform.h"
+#include "framework/backend/Platform.h"
 
 #include "resources/ResourceIds.h"
 

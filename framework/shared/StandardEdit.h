@@ -15,8 +15,8 @@
 // judges the text. What is not imitated: moves by word (Ctrl+Left,
 // Ctrl+Right).
 
-#include "framework/ControlPeer.h"
-#include "framework/EditUndo.h"
+#include "framework/backend/ControlPeer.h"
+#include "framework/shared/EditUndo.h"
 
 #include <cstddef>
 #include <cstdint>

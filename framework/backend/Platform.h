@@ -18,7 +18,7 @@
 //   the application icon by its id only, which is all that backends without
 //   native icons need.
 
-#include "framework/WinDefs.h"
+#include "framework/api/WinDefs.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "framework/EditUndo.h"
+#include "framework/shared/EditUndo.h"
 
 void EditUndo::Forget() {
     m_inserted = 0;

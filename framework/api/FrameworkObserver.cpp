@@ -1,4 +1,4 @@
-#include "framework/FrameworkObserver.h"
+#include "framework/api/FrameworkObserver.h"
 
 namespace {
 FrameworkObserver* g_observer = nullptr;

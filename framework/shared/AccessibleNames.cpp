@@ -1,4 +1,4 @@
-#include "framework/AccessibleNames.h"
+#include "framework/shared/AccessibleNames.h"
 
 #include "resources/ResourceIds.h"
 

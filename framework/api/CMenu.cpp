@@ -1,6 +1,6 @@
-#include "framework/CMenu.h"
+#include "framework/api/CMenu.h"
 
-#include "framework/DialogHost.h"
+#include "framework/backend/DialogHost.h"
 
 int CMenu::AppendMenu(unsigned flags, unsigned id, const std::string& text) {
     if (!m_host)

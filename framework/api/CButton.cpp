@@ -1,6 +1,6 @@
-#include "framework/CButton.h"
+#include "framework/api/CButton.h"
 
-#include "framework/ControlPeer.h"
+#include "framework/backend/ControlPeer.h"
 
 int CButton::GetCheck() const {
     ButtonPeer* button = Peer() ? Peer()->AsButton() : nullptr;

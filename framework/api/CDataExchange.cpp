@@ -1,7 +1,7 @@
-#include "framework/CDataExchange.h"
+#include "framework/api/CDataExchange.h"
 
-#include "framework/CDialog.h"
-#include "framework/DialogHost.h"
+#include "framework/api/CDialog.h"
+#include "framework/backend/DialogHost.h"
 
 void DDX_Control(CDataExchange* pDX, int id, CWnd& wnd) {
     DialogHost* host = pDX->Dialog().Host();
