@@ -27,7 +27,7 @@ set(_zeitel_icon_build ${PROJECT_BINARY_DIR}/packaging/icons)
 
 install(TARGETS zeitel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/resources/help/zeitel.html
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/zeitel)
+  DESTINATION ${ZEITEL_HELP_INSTALL_DIR})
 install(FILES ${_zeitel_packaging}/zeitel.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${_zeitel_packaging}/io.github.zeitel.Zeitel.metainfo.xml

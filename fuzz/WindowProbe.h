@@ -58,7 +58,7 @@ private:
 
     Platform* m_previousPlatform;
     FrameworkObserver* m_previousObserver;
-    HeadlessPlatform m_headless;
+    HeadlessPlatform m_headless{"/usr/bin/zeitel"};
     CZeitelApp m_app;
     CZeitelDlg m_dlg;
     bool m_notified = false;

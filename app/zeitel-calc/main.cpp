@@ -57,7 +57,7 @@ Language ChosenLanguage(const std::optional<Language>& option, const Process& pr
 
 // An answer no box took would otherwise vanish without a word.
 void ReportUnusedAnswers(const HeadlessPlatform& platform) {
-    const std::size_t left = platform.PendingAnswers();
+    const std::size_t left = platform.Answers().Pending();
     if (left == 1)
         std::cerr << "zeitel-calc: 1 answer was not taken: no message box with its button came\n";
     else if (left > 1)

@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QtIcons::Icon(IDR_MAINFRAME));
     QGuiApplication::setDesktopFileName(QStringLiteral("zeitel"));
     QtPlatform platform;
+    platform.SetHelpFolders({ZEITEL_HELP_FROM_PROGRAM});
     SetPlatform(&platform);
     const int code = theApp.Run();
     SetPlatform(nullptr);

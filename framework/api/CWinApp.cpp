@@ -69,8 +69,11 @@ int CWinApp::WinHelp(std::uintptr_t data, unsigned command) {
 }
 
 void CWinApp::OnHelp(std::uint32_t topic) {
-    if (WinHelp(topic, HELP_CONTEXT) != 0)
-        return;
+    if (WinHelp(topic, HELP_CONTEXT) == 0)
+        ReportHelpFailed();
+}
+
+void CWinApp::ReportHelpFailed() {
     Platform* platform = GetPlatform();
     if (!platform)
         return;

@@ -31,6 +31,10 @@ public:
     // failure the framework's own message, captioned with the app name.
     virtual void OnHelp(std::uint32_t topic);
     int WinHelp(std::uintptr_t data, unsigned command);
+    // The framework's message that help could not be started, captioned
+    // with the app name; also for a failure that the help system reports
+    // late (Platform::HelpFailed).
+    void ReportHelpFailed();
 
     CDialog* m_pMainWnd = nullptr;
     // The program file's name without folder and extension.

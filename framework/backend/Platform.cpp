@@ -1,5 +1,7 @@
 #include "framework/backend/Platform.h"
 
+#include "framework/api/CWinApp.h"
+#include "framework/backend/HelpAddress.h"
 #include "resources/ResourceIds.h"
 
 namespace {
@@ -16,6 +18,26 @@ Platform* GetPlatform() {
 
 HICON Platform::LoadIcon(int resourceId) const {
     return ResourceIcon(resourceId);
+}
+
+std::string Platform::ModulePath() const {
+    return m_modulePath.empty() ? RunningProgramPath() : m_modulePath;
+}
+
+int Platform::WinHelp(const std::string& helpFile, unsigned command, std::uintptr_t data) {
+    if (command == HELP_QUIT) {
+        QuitHelp();
+        return 1;
+    }
+    if (command != HELP_CONTEXT)
+        return 0;
+    const std::string page = HelpPageFor(helpFile, m_helpFolders);
+    return OpenHelp(page, HelpTopicAnchor(static_cast<std::uint32_t>(data))) ? 1 : 0;
+}
+
+void Platform::HelpFailed() {
+    if (CWinApp* app = AfxGetApp())
+        app->ReportHelpFailed();
 }
 
 HICON ResourceIcon(int resourceId) {

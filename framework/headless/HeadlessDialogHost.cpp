@@ -47,8 +47,8 @@ void HeadlessDialogHost::Create() {
 
 int HeadlessDialogHost::RunModal() {
     Create();
-    if (!m_ended)
-        m_platform.RunModalHook(m_dialog, *this);
+    if (!m_ended && m_platform.GetModalHook())
+        m_platform.GetModalHook()(m_dialog, *this);
     if (!m_ended)
         End(0);
     return m_result;
@@ -223,7 +223,7 @@ void HeadlessDialogHost::SetClipboardText(const std::string& text) {
 }
 
 void HeadlessDialogHost::AnswerNextMessageBox(int answer) {
-    m_platform.QueueAnswer(answer);
+    m_platform.Answers().Queue(answer);
 }
 
 std::string HeadlessDialogHost::ControlText(int id) const {

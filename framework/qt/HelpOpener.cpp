@@ -2,46 +2,26 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include <utility>
 
-HelpOpener::HelpOpener(QString helpFile, Launcher launcher)
-    : m_helpFile(std::move(helpFile)), m_launcher(std::move(launcher)) {}
+HelpOpener::HelpOpener(QString page, Launcher launcher)
+    : m_page(std::move(page)), m_launcher(std::move(launcher)) {}
 
-bool HelpOpener::Open(std::uint32_t topic) const {
-    if (!m_launcher || m_helpFile.isEmpty() || !QFileInfo(m_helpFile).isFile()) {
+bool HelpOpener::Open(const QString& anchor) const {
+    if (!m_launcher || m_page.isEmpty() || !QFileInfo(m_page).isFile()) {
         return false;
     }
-    return m_launcher(TopicUrl(m_helpFile, topic));
+    return m_launcher(TopicUrl(m_page, anchor));
 }
 
-QString HelpOpener::TopicAnchor(std::uint32_t topic) {
-    return QStringLiteral("topic-0x%1").arg(topic, 0, 16);
-}
-
-QUrl HelpOpener::TopicUrl(const QString& helpFile, std::uint32_t topic) {
-    QUrl url = QUrl::fromLocalFile(QFileInfo(helpFile).absoluteFilePath());
-    url.setFragment(TopicAnchor(topic));
+QUrl HelpOpener::TopicUrl(const QString& page, const QString& anchor) {
+    QUrl url = QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath());
+    url.setFragment(anchor);
     return url;
-}
-
-QString HelpOpener::HelpFileFor(const QString& programPath) {
-    const QFileInfo program(programPath);
-    const QString page = program.completeBaseName() + QStringLiteral(".html");
-    const QString beside = program.absoluteDir().filePath(page);
-    if (QFileInfo(beside).isFile()) {
-        return beside;
-    }
-    const QString installed =
-        QDir::cleanPath(program.absolutePath() + QStringLiteral("/../share/zeitel/") + page);
-    if (QFileInfo(installed).isFile()) {
-        return installed;
-    }
-    return beside;
 }
 
 HelpOpener::Launcher HelpOpener::DesktopLauncher() {

@@ -3,26 +3,19 @@
 #include <QString>
 #include <QUrl>
 
-#include <cstdint>
 #include <functional>
 
-// Opens the help page in the desktop's browser at the anchor of a topic.
-// The help page is the program's own path with ".html" in place of its
-// extension, or, for an installed program, share/zeitel/ beside its bin/.
+// Opens the help page in the desktop's browser at a topic's anchor.
 class HelpOpener {
 public:
     using Launcher = std::function<bool(const QUrl&)>;
 
-    explicit HelpOpener(QString helpFile, Launcher launcher = DesktopLauncher());
+    HelpOpener(QString page, Launcher launcher);
 
     // False when the page is missing or the launcher could not open it.
-    bool Open(std::uint32_t topic) const;
+    bool Open(const QString& anchor) const;
 
-    const QString& HelpFile() const { return m_helpFile; }
-
-    static QString TopicAnchor(std::uint32_t topic);
-    static QUrl TopicUrl(const QString& helpFile, std::uint32_t topic);
-    static QString HelpFileFor(const QString& programPath);
+    static QUrl TopicUrl(const QString& page, const QString& anchor);
     // xdg-open where there is one (its answer tells whether a browser took
     // the page), else Qt's desktop services.
     static Launcher DesktopLauncher();
@@ -32,6 +25,6 @@ public:
     static bool OpenWith(const QString& opener, const QUrl& url, int verdictMs = kVerdictMs);
 
 private:
-    QString m_helpFile;
+    QString m_page;
     Launcher m_launcher;
 };

@@ -288,7 +288,7 @@ void QtDialogHost::Create() {
 int QtDialogHost::RunModal() {
     EnsureCreated();
     if (!m_ended) {
-        if (const QtPlatform::ModalHook& hook = m_platform.GetModalHook()) {
+        if (const Platform::ModalHook& hook = m_platform.GetModalHook()) {
             QTimer::singleShot(0, m_window.data(), [this, hook] {
                 hook(m_dialog, Driver());
                 if (!m_ended) {
@@ -350,7 +350,7 @@ void QtDialogHost::Deliver() {
 }
 
 int QtDialogHost::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
-    return QtMessageBox::Show(m_window.data(), text, caption, type, m_platform.Answers());
+    return QtMessageBox::Show(m_window.data(), text, caption, type, m_platform.ScriptedAnswers());
 }
 
 void QtDialogHost::AppendSystemMenu(unsigned flags, unsigned id, const std::string& text) {
@@ -362,11 +362,6 @@ void QtDialogHost::SetIcon(HICON icon, bool) {
     if (m_window) {
         m_window->setWindowIcon(QtIcons::Icon(icon.resourceId));
     }
-}
-
-DialogDriver& QtDialogHost::Driver() {
-    QtMessageBox::SetScripted(true);
-    return *this;
 }
 
 void QtDialogHost::Command(int id) {

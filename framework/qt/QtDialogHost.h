@@ -40,7 +40,7 @@ public:
     int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
     void AppendSystemMenu(unsigned flags, unsigned id, const std::string& text) override;
     void SetIcon(HICON icon, bool big) override;
-    DialogDriver& Driver() override;
+    DialogDriver& Driver() override { return *this; }
 
     // DialogDriver
     void Type(const KeyStroke& key) override;

@@ -15,14 +15,10 @@ namespace {
 constexpr unsigned kIconHand = 0x10;
 constexpr unsigned kIconInformation = 0x40;
 
-struct Script {
-    bool scripted = false;
-    std::vector<QtMessageBox::Shown> shown;
-};
-
-Script& TheScript() {
-    static Script script;
-    return script;
+// The boxes shown, for tests.
+std::vector<QtMessageBox::Shown>& TheShown() {
+    static std::vector<QtMessageBox::Shown> shown;
+    return shown;
 }
 
 QString Localised(TextId id) {
@@ -81,7 +77,7 @@ QMessageBox::StandardButton QtMessageBox::ButtonFor(int answer,
 }
 
 int QtMessageBox::Show(QWidget* owner, const std::string& text, const std::string& caption,
-                       unsigned type, MessageBoxAnswers& answers) {
+                       unsigned type, MessageBoxAnswers* answers) {
     QMessageBox box(IconFor(type), QString::fromStdString(caption), QString::fromStdString(text),
                     ButtonsFor(type), owner);
     box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
@@ -92,14 +88,13 @@ int QtMessageBox::Show(QWidget* owner, const std::string& text, const std::strin
         cancel->setText(Localised(TextId::CancelButton));
     }
     box.setDefaultButton(QMessageBox::Ok);
-    Script& script = TheScript();
     // exec() is a modal run of its own; whether the box really is the modal
     // window is checked once it is up.
-    bool modal = !script.scripted;
+    bool modal = answers == nullptr;
     QString accessibleName;
     bool textShown = false;
-    if (script.scripted) {
-        const int answer = answers.Take(ShownType(type));
+    if (answers) {
+        const int answer = answers->Take(ShownType(type));
         QTimer::singleShot(0, &box, [&box, &modal, &accessibleName, &textShown, answer] {
             modal = QApplication::activeModalWidget() == &box;
             if (QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(&box)) {
@@ -122,23 +117,15 @@ int QtMessageBox::Show(QWidget* owner, const std::string& text, const std::strin
                                                                       : QMessageBox::Ok;
     }
     const int result = AnswerFor(clicked);
-    script.shown.push_back({box.text(), box.windowTitle(), box.icon(), box.standardButtons(), modal,
-                            accessibleName, textShown, owner, ButtonTexts(box), result});
+    TheShown().push_back({box.text(), box.windowTitle(), box.icon(), box.standardButtons(), modal,
+                          accessibleName, textShown, owner, ButtonTexts(box), result});
     return result;
 }
 
-void QtMessageBox::SetScripted(bool scripted) {
-    TheScript().scripted = scripted;
-}
-
-bool QtMessageBox::IsScripted() {
-    return TheScript().scripted;
-}
-
 const std::vector<QtMessageBox::Shown>& QtMessageBox::ShownBoxes() {
-    return TheScript().shown;
+    return TheShown();
 }
 
 void QtMessageBox::ClearShown() {
-    TheScript().shown.clear();
+    TheShown().clear();
 }

@@ -12,7 +12,7 @@ class QWidget;
 
 // Modal message boxes of the native kinds (OK, OK and Cancel; the question,
 // exclamation, information and stop icons) on QMessageBox, their buttons
-// named in the program's language. When scripted, each box still comes up
+// named in the program's language. In a scripted run each box still comes up
 // for real and is answered, once it is up, from the answers queued by the
 // rule of MessageBoxAnswers: a queued answer waits for a box with its button.
 class QtMessageBox {
@@ -32,12 +32,11 @@ public:
         int answer = 0;
     };
 
-    // answers: where scripted answers come from (the platform's queue).
+    // answers: the platform's queue in a scripted run; nullptr, a person
+    // answers.
     static int Show(QWidget* owner, const std::string& text, const std::string& caption,
-                    unsigned type, MessageBoxAnswers& answers);
+                    unsigned type, MessageBoxAnswers* answers);
 
-    static void SetScripted(bool scripted);
-    static bool IsScripted();
     // The boxes shown since the last ClearShown, for tests.
     static const std::vector<Shown>& ShownBoxes();
     static void ClearShown();

@@ -30,37 +30,19 @@ QtPlatform::CreateDialogHost(CDialog& dialog, const DialogTemplate& tmpl, CDialo
     return std::make_unique<QtDialogHost>(*this, dialog, tmpl, OwnerFor(dialog, parent));
 }
 
-QString QtPlatform::HelpPageFor(const std::string& helpFile) {
-    return HelpOpener::HelpFileFor(QString::fromStdString(helpFile));
-}
-
-int QtPlatform::WinHelp(const std::string& helpFile, unsigned command, std::uintptr_t data) {
-    if (command == HELP_QUIT) {
-        // The browser is the user's own window; there is nothing to close.
-        return 1;
-    }
-    if (command != HELP_CONTEXT) {
-        return 0;
-    }
-    const HelpOpener opener(HelpPageFor(helpFile), m_launcher);
-    return opener.Open(static_cast<std::uint32_t>(data)) ? 1 : 0;
+bool QtPlatform::OpenHelp(const std::string& page, const std::string& anchor) {
+    const HelpOpener opener(QString::fromStdString(page), m_launcher);
+    return opener.Open(QString::fromStdString(anchor));
 }
 
 int QtPlatform::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
-    return QtMessageBox::Show(nullptr, text, caption, type, m_answers);
+    return QtMessageBox::Show(nullptr, text, caption, type, ScriptedAnswers());
 }
 
-std::string QtPlatform::ModulePath() const {
-    if (!m_modulePath.empty()) {
-        return m_modulePath;
-    }
+std::string QtPlatform::RunningProgramPath() const {
     return QCoreApplication::applicationFilePath().toStdString();
 }
 
 void QtPlatform::SetHelpLauncher(HelpOpener::Launcher launcher) {
     m_launcher = std::move(launcher);
-}
-
-void QtPlatform::SetModulePath(std::string path) {
-    m_modulePath = std::move(path);
 }

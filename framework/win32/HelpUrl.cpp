@@ -1,7 +1,5 @@
 #include "framework/win32/HelpUrl.h"
 
-#include <cstdio>
-
 namespace {
 
 bool Unreserved(unsigned char c) {
@@ -26,20 +24,6 @@ std::string Encoded(const std::string& path, bool keepColon) {
 }
 
 } // namespace
-
-std::string HelpUrl::Anchor(std::uint32_t topic) {
-    char text[32];
-    std::snprintf(text, sizeof text, "topic-0x%x", static_cast<unsigned>(topic));
-    return text;
-}
-
-std::string HelpUrl::PageFor(const std::string& helpFile) {
-    const auto slash = helpFile.find_last_of("/\\");
-    const auto dot = helpFile.rfind('.');
-    const bool hasExtension =
-        dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    return (hasExtension ? helpFile.substr(0, dot) : helpFile) + ".html";
-}
 
 std::string HelpUrl::ForWindowsPath(const std::string& path, const std::string& anchor) {
     std::string slashed = path;

@@ -52,7 +52,8 @@ std::unique_ptr<ControlPeer> MakePeer(const ControlTemplate& t, HWND window) {
 
 Win32DialogHost::Win32DialogHost(Win32Platform& platform, CDialog& dialog,
                                  const DialogTemplate& tmpl, HWND owner)
-    : m_platform(platform), m_dialog(dialog), m_template(tmpl), m_owner(owner), m_native(*this) {}
+    : m_platform(platform), m_dialog(dialog), m_template(tmpl), m_owner(owner), m_native(*this),
+      m_driver(std::make_unique<Win32DialogDriver>(*this, platform)) {}
 
 // The window goes without a word to the dialog, which is being destroyed.
 Win32DialogHost::~Win32DialogHost() = default;
@@ -182,9 +183,6 @@ void Win32DialogHost::ShowIcons() {
 }
 
 DialogDriver& Win32DialogHost::Driver() {
-    m_platform.SetScripted(true);
-    if (!m_driver)
-        m_driver = std::make_unique<Win32DialogDriver>(*this, m_platform);
     return *m_driver;
 }
 
@@ -274,7 +272,7 @@ void Win32DialogHost::OnAccessibilityAsked() {
 }
 
 void Win32DialogHost::OnModalStart() {
-    if (const Win32Platform::ModalHook& hook = m_platform.GetModalHook())
+    if (const Platform::ModalHook& hook = m_platform.GetModalHook())
         hook(m_dialog, Driver());
     if (!m_ended)
         End(0);

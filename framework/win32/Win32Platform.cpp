@@ -3,7 +3,6 @@
 #include "framework/api/CDialog.h"
 #include "framework/api/CWinApp.h"
 #include "framework/shared/Utf16.h"
-#include "framework/win32/HelpUrl.h"
 #include "framework/win32/Win32DialogHost.h"
 #include "framework/win32/native/NativeDialog.h"
 #include "framework/win32/native/NativeHelp.h"
@@ -43,15 +42,8 @@ Win32Platform::CreateDialogHost(CDialog& dialog, const DialogTemplate& tmpl, CDi
     return std::make_unique<Win32DialogHost>(*this, dialog, tmpl, OwnerFor(dialog, parent));
 }
 
-int Win32Platform::WinHelp(const std::string& helpFile, unsigned command, std::uintptr_t data) {
-    if (command == HELP_QUIT) {
-        // The browser is the user's own window; there is nothing to close.
-        return 1;
-    }
-    if (command != HELP_CONTEXT)
-        return 0;
-    const std::wstring page = ToUtf16(HelpUrl::PageFor(helpFile));
-    return NativeHelp::Open(page, static_cast<std::uint32_t>(data)) ? 1 : 0;
+bool Win32Platform::OpenHelp(const std::string& page, const std::string& anchor) {
+    return NativeHelp::Open(ToUtf16(page), anchor);
 }
 
 int Win32Platform::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
@@ -59,16 +51,12 @@ int Win32Platform::MessageBox(const std::string& text, const std::string& captio
                                   type, ScriptedAnswers());
 }
 
-std::string Win32Platform::ModulePath() const {
-    return m_modulePath.empty() ? FromUtf16(NativeProcess::ModulePath()) : m_modulePath;
+std::string Win32Platform::RunningProgramPath() const {
+    return FromUtf16(NativeProcess::ModulePath());
 }
 
 std::uint16_t Win32Platform::UserUiLanguage() {
     return NativeProcess::UiLanguage();
-}
-
-void Win32Platform::SetModulePath(std::string path) {
-    m_modulePath = std::move(path);
 }
 
 HICON Win32Platform::Loaded(int resourceId, int size) const {

@@ -14,6 +14,7 @@ TEST(InputLineDifferential, QtAndHeadlessAgreeKeyByKey) {
     HeadlessPlatform headless("/opt/zeitel/bin/zeitel");
     QtPlatform qt;
     qt.SetModulePath("/opt/zeitel/bin/zeitel");
+    qt.SetScripted(true);
     ExpectSameKeyByKey(headless, "headless", qt, "qt", 40);
 }
 

@@ -4,6 +4,7 @@
 #include "framework/api/DialogTemplate.h"
 #include "framework/api/FrameworkObserver.h"
 #include "framework/api/KeyCodes.h"
+#include "framework/backend/HelpAddress.h"
 #include "framework/backend/Platform.h"
 #include "framework/qt/ControlNames.h"
 #include "framework/qt/DialogUnits.h"
@@ -45,6 +46,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_programDir.isValid());
         m_platform.SetModulePath(m_programDir.filePath(QStringLiteral("zeitel")).toStdString());
+        m_platform.SetScripted(true);
         m_platform.SetHelpLauncher([this](const QUrl& url) {
             m_opened.push_back(url);
             return m_launcherWorks;
@@ -521,24 +523,12 @@ TEST(HelpPage, HasTheTopicsOfBothDialogs) {
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(page.readAll());
     for (const int dialog : {IDD_ZEITEL_DIALOG, IDD_ABOUTBOX}) {
-        const QString anchor = HelpOpener::TopicAnchor(HID_BASE_RESOURCE + dialog);
-        EXPECT_TRUE(html.contains(QStringLiteral("id=\"%1\"").arg(anchor))) << anchor.toStdString();
+        const std::string anchor = HelpTopicAnchor(HID_BASE_RESOURCE + dialog);
+        EXPECT_TRUE(html.contains(QStringLiteral("id=\"%1\"").arg(QString::fromStdString(anchor))))
+            << anchor;
     }
     EXPECT_LT(html.indexOf(QStringLiteral("lang=\"ja\"")),
               html.indexOf(QStringLiteral("lang=\"en\"")));
-}
-
-TEST(HelpOpener, FindsThePageBesideTheProgramOrInstalled) {
-    QTemporaryDir root;
-    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("bin")));
-    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("share/zeitel")));
-    const QString installed = root.filePath(QStringLiteral("share/zeitel/zeitel.html"));
-    QFile(installed).open(QIODevice::WriteOnly);
-    const QString program = root.filePath(QStringLiteral("bin/zeitel.HLP"));
-    EXPECT_EQ(HelpOpener::HelpFileFor(program), QDir::cleanPath(installed));
-    const QString beside = root.filePath(QStringLiteral("bin/zeitel.html"));
-    QFile(beside).open(QIODevice::WriteOnly);
-    EXPECT_EQ(HelpOpener::HelpFileFor(program), beside);
 }
 
 TEST(HelpOpener, TakesTheDesktopOpenersAnswer) {

@@ -11,6 +11,7 @@ class QtWindowTable : public ::testing::TestWithParam<WindowCaseRun> {
 protected:
     void SetUp() override {
         m_platform.SetModulePath("/opt/zeitel/bin/zeitel");
+        m_platform.SetScripted(true);
         SetPlatform(&m_platform);
     }
     void TearDown() override { SetPlatform(nullptr); }

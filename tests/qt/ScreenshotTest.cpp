@@ -48,6 +48,7 @@ int InkIn(const QImage& photo, const QWidget* window, const QWidget* widget) {
 TEST(Screenshot, TheWindowShowsItsLabelsAndResultLegibly) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     QtPlatform platform;
+    platform.SetScripted(true);
     SetPlatform(&platform);
     CZeitelApp app;
     app.InitApplication();

@@ -19,6 +19,7 @@ constexpr long kKeys = ZEITEL_QT_SOAK_KEYS;
 TEST(QtSoak, RandomKeysKeepTheDesktopWindowSound) {
     QtPlatform platform;
     platform.SetModulePath("/opt/zeitel/bin/zeitel");
+    platform.SetScripted(true);
     // F1 among the keys must not start a browser.
     platform.SetHelpLauncher([](const QUrl&) { return true; });
     StepStream stream(20261225);

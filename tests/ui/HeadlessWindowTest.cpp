@@ -122,19 +122,20 @@ TEST_F(MainWindow, StartsWithMenuIconsTicksAndFocus) {
 
 TEST_F(MainWindow, HelpOpensAtTheTopicOfTheDialogInFront) {
     Play("{F1}");
+    EXPECT_EQ(m_app.m_pszHelpFilePath, "/opt/zeitel/bin/zeitel.HLP");
     ASSERT_EQ(m_platform.HelpCalls().size(), 1u);
-    EXPECT_EQ(m_platform.HelpCalls()[0].helpFile, "/opt/zeitel/bin/zeitel.HLP");
     EXPECT_EQ(m_platform.HelpCalls()[0].command, HELP_CONTEXT);
-    EXPECT_EQ(m_platform.HelpCalls()[0].data, 0x20000u + 102u);
+    EXPECT_EQ(m_platform.HelpCalls()[0].page, "/opt/zeitel/bin/zeitel.html");
+    EXPECT_EQ(m_platform.HelpCalls()[0].anchor, "topic-0x20066");
 
     m_platform.SetModalHook([](CDialog&, DialogDriver& about) { about.Type({.vk = VK_F1}); });
     Driver().SysCommand(IDM_ABOUTBOX);
     ASSERT_EQ(m_platform.HelpCalls().size(), 2u);
-    EXPECT_EQ(m_platform.HelpCalls()[1].data, 0x20000u + 100u);
+    EXPECT_EQ(m_platform.HelpCalls()[1].anchor, "topic-0x20064");
 }
 
 TEST_F(MainWindow, HelpThatCannotStartSaysSo) {
-    m_platform.SetHelpResult(0);
+    m_platform.SetHelpResult(false);
     Play("{F1}");
     ASSERT_EQ(m_platform.MessageBoxes().size(), 1u);
     EXPECT_EQ(m_platform.MessageBoxes()[0].text, "ﾍﾙﾌﾟの起動に失敗しました。");
@@ -155,7 +156,7 @@ TEST_F(HeadlessWindow, SpeaksTheLanguageChosenAtStart) {
         {Language::English, "Version information (&A)...", "Zeitel - Version information",
          "Starting help failed."},
     };
-    m_platform.SetHelpResult(0);
+    m_platform.SetHelpResult(false);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.menuItem);
         const ScopedLanguage language(c.language);
@@ -211,7 +212,7 @@ TEST_F(MainWindow, AboutBoxClosesEveryWayAndLeavesTheCalculatorAlone) {
 }
 
 TEST_F(MainWindow, CloseBoxAsksFirstAndEndingQuitsHelp) {
-    m_platform.QueueAnswer(IDCANCEL);
+    m_platform.Answers().Queue(IDCANCEL);
     Driver().SysCommand(SC_CLOSE);
     EXPECT_FALSE(m_dlg.IsEnded());
     EXPECT_TRUE(m_platform.HelpCalls().empty());

@@ -72,6 +72,7 @@ class Win32Dialogs : public ::testing::Test {
 protected:
     void SetUp() override {
         m_platform.SetModulePath(kModulePath);
+        m_platform.SetScripted(true);
         SetPlatform(&m_platform);
         SetFrameworkObserver(&m_recorder);
         m_app.InitApplication();

@@ -15,6 +15,7 @@ TEST(InputLineDifferential, NativeAndHeadlessAgreeKeyByKey) {
     HeadlessPlatform headless("C:\\Zeitel\\zeitel.exe");
     Win32Platform native;
     native.SetModulePath("C:\\Zeitel\\zeitel.exe");
+    native.SetScripted(true);
     ExpectSameKeyByKey(native, "native", headless, "headless", 100);
 }
 

@@ -85,10 +85,6 @@ TEST(Win32Text, Utf16AtTheApiEdge) {
 }
 
 TEST(Win32Text, HelpPageAddressKeepsTheAnchor) {
-    EXPECT_EQ(HelpUrl::Anchor(0x20066), "topic-0x20066");
-    EXPECT_EQ(HelpUrl::PageFor("C:\\Program Files\\Zeitel\\zeitel.HLP"),
-              "C:\\Program Files\\Zeitel\\zeitel.html");
-    EXPECT_EQ(HelpUrl::PageFor("C:\\Zeitel.v1\\zeitel"), "C:\\Zeitel.v1\\zeitel.html");
     EXPECT_EQ(HelpUrl::ForWindowsPath("C:\\Program Files\\時間\\zeitel.html", "topic-0x20064"),
               "file:///C:/Program%20Files/%E6%99%82%E9%96%93/zeitel.html#topic-0x20064");
     EXPECT_EQ(HelpUrl::ForUnixPath("/opt/z #1/zeitel.html", "topic-0x20066"),

@@ -13,6 +13,7 @@ class Win32WindowTable : public ::testing::TestWithParam<WindowCaseRun> {
 protected:
     void SetUp() override {
         m_platform.SetModulePath("C:\\Zeitel\\zeitel.exe");
+        m_platform.SetScripted(true);
         SetPlatform(&m_platform);
     }
     void TearDown() override { SetPlatform(nullptr); }

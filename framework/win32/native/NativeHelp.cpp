@@ -165,11 +165,10 @@ bool NativeHelp::UnderWine() {
     return WineEntry(L"ntdll.dll", "wine_get_version") != nullptr;
 }
 
-bool NativeHelp::Open(const std::wstring& page, std::uint32_t topic) {
+bool NativeHelp::Open(const std::wstring& page, const std::string& anchor) {
     const DWORD attributes = GetFileAttributesW(page.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return false;
-    const std::string anchor = HelpUrl::Anchor(topic);
     if (UnderWine())
         return OpenUnderWine(page, anchor) || OpenAtTop(page);
     return OpenOnWindows(page, anchor) || OpenAtTop(page);

@@ -11,12 +11,11 @@
 //   xdg-open first), with the page's Unix path as a file URL.
 // ShellExecute of the page itself (at its top) is the last resort.
 
-#include <cstdint>
 #include <string>
 
 class NativeHelp {
 public:
     // False when the page is missing or nothing could be started.
-    static bool Open(const std::wstring& page, std::uint32_t topic);
+    static bool Open(const std::wstring& page, const std::string& anchor);
     static bool UnderWine();
 };
