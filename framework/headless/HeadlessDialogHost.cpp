@@ -30,7 +30,8 @@ std::unique_ptr<ControlPeer> MakePeer(const ControlTemplate& t) {
 
 HeadlessDialogHost::HeadlessDialogHost(HeadlessPlatform& platform, CDialog& dialog,
                                        const DialogTemplate& tmpl)
-    : m_platform(platform), m_dialog(dialog), m_template(tmpl) {}
+    : DialogDriverBase(platform.Answers()), m_platform(platform), m_dialog(dialog),
+      m_template(tmpl) {}
 
 HeadlessDialogHost::~HeadlessDialogHost() = default;
 
@@ -59,7 +60,7 @@ void HeadlessDialogHost::End(int result) {
         return;
     m_ended = true;
     m_result = result;
-    m_posted.clear();
+    m_posted.Clear();
     m_dialog.HandleDestroy();
 }
 
@@ -84,13 +85,12 @@ ControlPeer* HeadlessDialogHost::Bind(int id, CWnd& wnd) {
 
 void HeadlessDialogHost::Post(unsigned message, WPARAM wParam, LPARAM lParam) {
     if (!m_ended)
-        m_posted.push_back({message, wParam, lParam});
+        m_posted.Post(message, wParam, lParam);
 }
 
 void HeadlessDialogHost::DeliverPosted() {
-    while (!m_posted.empty() && !m_ended) {
-        const Posted posted = m_posted.front();
-        m_posted.pop_front();
+    while (!m_posted.Empty() && !m_ended) {
+        const PostedQueue::Message posted = m_posted.Take();
         m_dialog.HandlePosted(posted.message, posted.wParam, posted.lParam);
     }
 }
@@ -222,29 +222,9 @@ void HeadlessDialogHost::SetClipboardText(const std::string& text) {
     HeadlessClipboard::SetText(text);
 }
 
-void HeadlessDialogHost::AnswerNextMessageBox(int answer) {
-    m_platform.Answers().Queue(answer);
-}
-
-std::string HeadlessDialogHost::ControlText(int id) const {
+ControlPeer* HeadlessDialogHost::PeerOf(int id) const {
     const Control* control = Find(id);
-    return control ? control->peer->GetText() : std::string();
-}
-
-int HeadlessDialogHost::ControlCheck(int id) const {
-    const Control* control = Find(id);
-    ButtonPeer* button = control ? control->peer->AsButton() : nullptr;
-    return button ? button->GetCheck() : 0;
-}
-
-std::pair<std::uint32_t, std::uint32_t> HeadlessDialogHost::ControlSelection(int id) const {
-    const Control* control = Find(id);
-    EditPeer* edit = control ? control->peer->AsEdit() : nullptr;
-    std::uint32_t start = 0;
-    std::uint32_t end = 0;
-    if (edit)
-        edit->GetSel(start, end);
-    return {start, end};
+    return control ? control->peer.get() : nullptr;
 }
 
 int HeadlessDialogHost::FocusedControl() const {

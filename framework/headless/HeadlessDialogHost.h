@@ -4,11 +4,11 @@
 // keyboard focus, the queue of posted messages, and the scripted input
 // (DialogDriver) with the dialog manager's keys.
 
-#include "framework/api/DialogDriver.h"
 #include "framework/backend/DialogHost.h"
+#include "framework/shared/DialogDriverBase.h"
+#include "framework/shared/PostedQueue.h"
 
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +21,7 @@ class HeadlessPlatform;
 struct ControlTemplate;
 struct DialogTemplate;
 
-class HeadlessDialogHost : public DialogHost, public DialogDriver {
+class HeadlessDialogHost : public DialogHost, public DialogDriverBase {
 public:
     HeadlessDialogHost(HeadlessPlatform& platform, CDialog& dialog, const DialogTemplate& tmpl);
     ~HeadlessDialogHost() override;
@@ -44,10 +44,6 @@ public:
     void SelectWithMouse(int id, int start, int end) override;
     void SysCommand(unsigned id) override;
     void SetClipboardText(const std::string& text) override;
-    void AnswerNextMessageBox(int answer) override;
-    std::string ControlText(int id) const override;
-    int ControlCheck(int id) const override;
-    std::pair<std::uint32_t, std::uint32_t> ControlSelection(int id) const override;
     int FocusedControl() const override;
 
     // What the window set up, for tests.
@@ -61,6 +57,9 @@ public:
     HICON BigIcon() const { return m_bigIcon; }
     HICON SmallIcon() const { return m_smallIcon; }
     const DialogTemplate& Template() const { return m_template; }
+
+protected:
+    ControlPeer* PeerOf(int id) const override;
 
 private:
     struct Control {
@@ -88,13 +87,7 @@ private:
     bool m_created = false;
     bool m_ended = false;
     int m_result = 0;
-
-    struct Posted {
-        unsigned message;
-        WPARAM wParam;
-        LPARAM lParam;
-    };
-    std::deque<Posted> m_posted;
+    PostedQueue m_posted;
     std::vector<MenuItem> m_systemMenu;
     HICON m_bigIcon{};
     HICON m_smallIcon{};

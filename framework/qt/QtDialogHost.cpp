@@ -51,7 +51,8 @@ QString Text(std::string_view text) {
 
 QtDialogHost::QtDialogHost(QtPlatform& platform, CDialog& dialog, const DialogTemplate& tmpl,
                            QWidget* owner)
-    : m_platform(platform), m_dialog(dialog), m_template(tmpl), m_owner(owner) {}
+    : DialogDriverBase(platform.Answers()), m_platform(platform), m_dialog(dialog),
+      m_template(tmpl), m_owner(owner) {}
 
 QtDialogHost::~QtDialogHost() {
     if (m_window) {
@@ -520,30 +521,9 @@ void QtDialogHost::SetClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-void QtDialogHost::AnswerNextMessageBox(int answer) {
-    m_platform.Answers().Queue(answer);
-}
-
-std::string QtDialogHost::ControlText(int id) const {
+ControlPeer* QtDialogHost::PeerOf(int id) const {
     const Control* control = Find(id);
-    return control ? control->peer->GetText() : std::string();
-}
-
-int QtDialogHost::ControlCheck(int id) const {
-    const Control* control = Find(id);
-    ButtonPeer* button = control ? control->peer->AsButton() : nullptr;
-    return button ? button->GetCheck() : 0;
-}
-
-std::pair<std::uint32_t, std::uint32_t> QtDialogHost::ControlSelection(int id) const {
-    const Control* control = Find(id);
-    EditPeer* edit = control ? control->peer->AsEdit() : nullptr;
-    std::uint32_t start = 0;
-    std::uint32_t end = 0;
-    if (edit) {
-        edit->GetSel(start, end);
-    }
-    return {start, end};
+    return control ? control->peer : nullptr;
 }
 
 int QtDialogHost::FocusedControl() const {

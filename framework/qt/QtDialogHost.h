@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/api/DialogDriver.h"
 #include "framework/backend/DialogHost.h"
+#include "framework/shared/DialogDriverBase.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -25,7 +25,7 @@ struct DialogTemplate;
 // each control at its place in dialog units, the dialog manager's keys, the
 // system menu as the window's context menu, and the scripted input
 // (DialogDriver) as synthesised key events on the real widgets.
-class QtDialogHost : public DialogHost, public DialogDriver {
+class QtDialogHost : public DialogHost, public DialogDriverBase {
 public:
     QtDialogHost(QtPlatform& platform, CDialog& dialog, const DialogTemplate& tmpl, QWidget* owner);
     ~QtDialogHost() override;
@@ -48,10 +48,6 @@ public:
     void SelectWithMouse(int id, int start, int end) override;
     void SysCommand(unsigned id) override;
     void SetClipboardText(const std::string& text) override;
-    void AnswerNextMessageBox(int answer) override;
-    std::string ControlText(int id) const override;
-    int ControlCheck(int id) const override;
-    std::pair<std::uint32_t, std::uint32_t> ControlSelection(int id) const override;
     int FocusedControl() const override;
 
     // From the window.
@@ -78,6 +74,9 @@ public:
         std::string text;
     };
     const std::vector<MenuItem>& SystemMenu() const { return m_systemMenu; }
+
+protected:
+    ControlPeer* PeerOf(int id) const override;
 
 private:
     struct Control {

@@ -11,6 +11,9 @@
 #include "framework/win32/native/NativeInput.h"
 #include "framework/win32/native/NativeModalLoop.h"
 
+Win32DialogDriver::Win32DialogDriver(Win32DialogHost& host, Win32Platform& platform)
+    : DialogDriverBase(platform.Answers()), m_host(host) {}
+
 bool Win32DialogDriver::Live() const {
     return !m_host.IsEnded() && m_host.Window() != nullptr;
 }
@@ -76,29 +79,8 @@ void Win32DialogDriver::SetClipboardText(const std::string& text) {
     NativeClipboard::Write(m_host.Window(), ToUtf16(text));
 }
 
-void Win32DialogDriver::AnswerNextMessageBox(int answer) {
-    m_platform.Answers().Queue(answer);
-}
-
-std::string Win32DialogDriver::ControlText(int id) const {
-    const ControlPeer* peer = m_host.Peer(id);
-    return peer ? peer->GetText() : std::string();
-}
-
-int Win32DialogDriver::ControlCheck(int id) const {
-    ControlPeer* peer = m_host.Peer(id);
-    ButtonPeer* button = peer ? peer->AsButton() : nullptr;
-    return button ? button->GetCheck() : 0;
-}
-
-std::pair<std::uint32_t, std::uint32_t> Win32DialogDriver::ControlSelection(int id) const {
-    ControlPeer* peer = m_host.Peer(id);
-    EditPeer* edit = peer ? peer->AsEdit() : nullptr;
-    std::uint32_t start = 0;
-    std::uint32_t end = 0;
-    if (edit)
-        edit->GetSel(start, end);
-    return {start, end};
+ControlPeer* Win32DialogDriver::PeerOf(int id) const {
+    return m_host.Peer(id);
 }
 
 int Win32DialogDriver::FocusedControl() const {

@@ -7,32 +7,28 @@
 // click is a click on the control. Every call returns once the queue is
 // empty again.
 
-#include "framework/api/DialogDriver.h"
+#include "framework/shared/DialogDriverBase.h"
 
 class Win32DialogHost;
 class Win32Platform;
 
-class Win32DialogDriver : public DialogDriver {
+class Win32DialogDriver : public DialogDriverBase {
 public:
-    Win32DialogDriver(Win32DialogHost& host, Win32Platform& platform)
-        : m_host(host), m_platform(platform) {}
+    Win32DialogDriver(Win32DialogHost& host, Win32Platform& platform);
 
     void Type(const KeyStroke& key) override;
     void Click(int id) override;
     void SelectWithMouse(int id, int start, int end) override;
     void SysCommand(unsigned id) override;
     void SetClipboardText(const std::string& text) override;
-    void AnswerNextMessageBox(int answer) override;
-
-    std::string ControlText(int id) const override;
-    int ControlCheck(int id) const override;
-    std::pair<std::uint32_t, std::uint32_t> ControlSelection(int id) const override;
     int FocusedControl() const override;
+
+protected:
+    ControlPeer* PeerOf(int id) const override;
 
 private:
     bool Live() const;
     void PressKey(const KeyStroke& key);
 
     Win32DialogHost& m_host;
-    Win32Platform& m_platform;
 };
