@@ -6,16 +6,6 @@ EditPeer* CEdit::Edit() const {
     return Peer() ? Peer()->AsEdit() : nullptr;
 }
 
-void CEdit::OnKeyDown(unsigned nChar, unsigned nRepCnt, unsigned nFlags) {
-    if (EditPeer* edit = Edit())
-        edit->DefaultKeyDown(nChar, nRepCnt, nFlags);
-}
-
-void CEdit::OnChar(unsigned nChar, unsigned nRepCnt, unsigned nFlags) {
-    if (EditPeer* edit = Edit())
-        edit->DefaultChar(nChar, nRepCnt, nFlags);
-}
-
 void CEdit::GetSel(std::uint32_t& start, std::uint32_t& end) const {
     start = 0;
     end = 0;

@@ -1,9 +1,7 @@
 #pragma once
 
-// An edit control. OnKeyDown and OnChar are the control's handlers of a
-// key-down and a character: a backend calls them for every key that reaches
-// the control; the base versions are the standard processing, so a class
-// deriving from CEdit calls them to let the control do its usual work.
+// An edit control: its selection. Its key handlers are CWnd's (OnKeyDown,
+// OnChar), whose base versions are the edit's standard processing.
 
 #include "framework/api/CWnd.h"
 
@@ -13,9 +11,6 @@ class EditPeer;
 
 class CEdit : public CWnd {
 public:
-    virtual void OnKeyDown(unsigned nChar, unsigned nRepCnt, unsigned nFlags);
-    virtual void OnChar(unsigned nChar, unsigned nRepCnt, unsigned nFlags);
-
     // EM_GETSEL, EM_SETSEL, EM_SCROLLCARET.
     void GetSel(std::uint32_t& start, std::uint32_t& end) const;
     void SetSel(int start, int end, int noScroll = 0);

@@ -14,3 +14,13 @@ void CWnd::SetWindowText(const std::string& text) {
     if (m_peer)
         m_peer->SetText(text);
 }
+
+void CWnd::OnKeyDown(unsigned nChar, unsigned nRepCnt, unsigned nFlags) {
+    if (EditPeer* edit = m_peer ? m_peer->AsEdit() : nullptr)
+        edit->DefaultKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CWnd::OnChar(unsigned nChar, unsigned nRepCnt, unsigned nFlags) {
+    if (EditPeer* edit = m_peer ? m_peer->AsEdit() : nullptr)
+        edit->DefaultChar(nChar, nRepCnt, nFlags);
+}

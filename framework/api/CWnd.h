@@ -28,6 +28,14 @@ public:
     std::string GetWindowText() const;
     void SetWindowText(const std::string& text);
 
+    // The control's handlers of a key-down and a character: a backend calls
+    // them for every key that reaches the control. The base versions are the
+    // control's standard processing (an edit's, see EditPeer; the other
+    // controls have none for these keys), so a class deriving from CEdit
+    // calls them to let the control do its usual work.
+    virtual void OnKeyDown(unsigned nChar, unsigned nRepCnt, unsigned nFlags);
+    virtual void OnChar(unsigned nChar, unsigned nRepCnt, unsigned nFlags);
+
 private:
     ControlPeer* m_peer = nullptr;
     CDialog* m_parent = nullptr;

@@ -20,6 +20,9 @@ struct KeyStroke {
     bool shift = false; // held while the key goes down
     bool ctrl = false;
     unsigned repeat = 1; // repeat count of the character message
+    // Alt is the window's (its menu, its mnemonics), never typing; the key
+    // scripts never hold it.
+    bool alt = false;
 };
 
 class DialogDriver {

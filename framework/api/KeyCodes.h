@@ -37,6 +37,7 @@ inline constexpr unsigned VK_RIGHT = 0x27;
 inline constexpr unsigned VK_DOWN = 0x28;
 inline constexpr unsigned VK_INSERT = 0x2D;
 inline constexpr unsigned VK_DELETE = 0x2E;
+inline constexpr unsigned VK_APPS = 0x5D; // the Menu key
 inline constexpr unsigned VK_NUMPAD0 = 0x60;
 inline constexpr unsigned VK_NUMPAD9 = 0x69;
 inline constexpr unsigned VK_MULTIPLY = 0x6A;
@@ -45,6 +46,8 @@ inline constexpr unsigned VK_SUBTRACT = 0x6D;
 inline constexpr unsigned VK_DECIMAL = 0x6E;
 inline constexpr unsigned VK_DIVIDE = 0x6F;
 inline constexpr unsigned VK_F1 = 0x70;
+inline constexpr unsigned VK_F4 = 0x73;
+inline constexpr unsigned VK_F10 = 0x79;
 inline constexpr unsigned VK_F12 = 0x7B;
 inline constexpr unsigned VK_OEM_1 = 0xBA;      // ;:
 inline constexpr unsigned VK_OEM_PLUS = 0xBB;   // =+

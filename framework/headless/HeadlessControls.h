@@ -1,17 +1,16 @@
 #pragma once
 
-// The headless backend's buttons, check boxes, group boxes and static texts.
+// The headless backend's buttons, check boxes, group boxes and static texts:
+// their texts and check states, nothing more (the dialog manager clicks).
 
 #include "framework/backend/ControlPeer.h"
 
-#include <cstdint>
 #include <string>
 #include <utility>
 
 class HeadlessButton : public ButtonPeer {
 public:
-    HeadlessButton(int id, std::uint32_t style, std::string text)
-        : m_id(id), m_style(style), m_text(std::move(text)) {}
+    HeadlessButton(int id, std::string text) : m_id(id), m_text(std::move(text)) {}
 
     int Id() const override { return m_id; }
     std::string GetText() const override { return m_text; }
@@ -21,12 +20,8 @@ public:
     int GetCheck() const override { return m_check; }
     void SetCheck(int state) override { m_check = state; }
 
-    bool IsAutoCheckBox() const;
-    bool IsGroupBox() const;
-
 private:
     int m_id;
-    std::uint32_t m_style;
     std::string m_text;
     int m_check = 0;
 };

@@ -1,27 +1,22 @@
 #pragma once
 
-// One dialog of the headless backend: its controls in template order, the
-// keyboard focus, the queue of posted messages, and the scripted input
-// (DialogDriver) with the dialog manager's keys.
+// One dialog of the headless backend: its controls in memory, in template
+// order, under the shared dialog manager, and the scripted input
+// (DialogDriver) handed to it as the keys and clicks a user gives.
 
 #include "framework/backend/DialogHost.h"
 #include "framework/shared/DialogDriverBase.h"
-#include "framework/shared/PostedQueue.h"
+#include "framework/shared/DialogManager.h"
 
-#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CDialog;
-class CEdit;
-class HeadlessButton;
-class HeadlessEdit;
 class HeadlessPlatform;
-struct ControlTemplate;
 struct DialogTemplate;
 
-class HeadlessDialogHost : public DialogHost, public DialogDriverBase {
+class HeadlessDialogHost : public DialogHost, public DialogDriverBase, private DialogView {
 public:
     HeadlessDialogHost(HeadlessPlatform& platform, CDialog& dialog, const DialogTemplate& tmpl);
     ~HeadlessDialogHost() override;
@@ -30,7 +25,7 @@ public:
     void Create() override;
     int RunModal() override;
     void End(int result) override;
-    bool IsEnded() const override { return m_ended; }
+    bool IsEnded() const override { return m_manager.IsEnded(); }
     ControlPeer* Bind(int id, CWnd& wnd) override;
     void Post(unsigned message, WPARAM wParam, LPARAM lParam) override;
     int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
@@ -62,32 +57,16 @@ protected:
     ControlPeer* PeerOf(int id) const override;
 
 private:
-    struct Control {
-        const ControlTemplate* tmpl = nullptr;
-        std::unique_ptr<ControlPeer> peer;
-        CWnd* bound = nullptr;
-    };
-
-    Control* Find(int id);
-    const Control* Find(int id) const;
-    Control* Focused();
-    void MoveFocus(bool backwards);
-    void FocusFirstTabStop();
-    bool IsTabStop(const Control& control) const;
-    void TypeIntoEdit(Control& control, HeadlessEdit& edit, const KeyStroke& key);
-    bool DialogKey(const KeyStroke& key);
-    void DeliverPosted();
+    // DialogView: nothing to show in memory.
+    void ShowFocus(std::size_t, FocusReason) override {}
 
     HeadlessPlatform& m_platform;
     CDialog& m_dialog;
     const DialogTemplate& m_template;
-    std::vector<Control> m_controls;
-    std::size_t m_focus = 0;
-    bool m_hasFocus = false;
+    DialogManager m_manager;
+    std::vector<std::unique_ptr<ControlPeer>> m_peers;
     bool m_created = false;
-    bool m_ended = false;
     int m_result = 0;
-    PostedQueue m_posted;
     std::vector<MenuItem> m_systemMenu;
     HICON m_bigIcon{};
     HICON m_smallIcon{};

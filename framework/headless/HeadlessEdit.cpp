@@ -22,19 +22,6 @@ void HeadlessEdit::SetText(const std::string& text) {
     ForgetUndo();
 }
 
-bool HeadlessEdit::IsReadOnly() const {
-    return (m_style & ES_READONLY) != 0;
-}
-
-bool HeadlessEdit::WantsReturn() const {
-    return (m_style & ES_MULTILINE) != 0 && (m_style & ES_WANTRETURN) != 0;
-}
-
-void HeadlessEdit::SetModifiers(bool shift, bool ctrl) {
-    m_shift = shift;
-    m_ctrl = ctrl;
-}
-
 void HeadlessEdit::GetSel(std::uint32_t& start, std::uint32_t& end) const {
     start = static_cast<std::uint32_t>(std::min(m_content.anchor, m_content.caret));
     end = static_cast<std::uint32_t>(std::max(m_content.anchor, m_content.caret));

@@ -23,17 +23,9 @@ public:
     void SetSel(int start, int end) override;
     void ScrollCaret() override {}
 
-    // The modifier keys held while the next key is handled.
-    void SetModifiers(bool shift, bool ctrl);
-
-    bool IsReadOnly() const;
-    bool WantsReturn() const;
-
 protected:
     Content Current() const override { return m_content; }
     void Show(const Content& content) override { m_content = content; }
-    bool ShiftHeld() const override { return m_shift; }
-    bool CtrlHeld() const override { return m_ctrl; }
     std::uint32_t Style() const override { return m_style; }
     int HeightInDialogUnits() const override { return m_height; }
     std::u32string ClipboardText() const override;
@@ -44,6 +36,4 @@ private:
     std::uint32_t m_style;
     int m_height;
     Content m_content;
-    bool m_shift = false;
-    bool m_ctrl = false;
 };

@@ -182,14 +182,15 @@ void QtEdit::keyPressEvent(QKeyEvent* event) {
     // The repeat count of the character message; a synthesised event can
     // carry 0, which the input line applies without checking.
     const unsigned repeat = event->count();
-    m_modifiers = event->modifiers();
+    HoldModifiers(event->modifiers().testFlag(Qt::ShiftModifier),
+                  event->modifiers().testFlag(Qt::ControlModifier));
     if (key.virtualKey != 0) {
         KeyDown(key.virtualKey, 1);
     }
     if (key.character) {
         Char(*key.character, repeat);
     }
-    m_modifiers = Qt::NoModifier;
+    HoldModifiers(false, false);
     event->accept();
 }
 

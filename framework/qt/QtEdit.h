@@ -45,8 +45,6 @@ public:
 protected:
     Content Current() const override;
     void Show(const Content& content) override;
-    bool ShiftHeld() const override { return m_modifiers.testFlag(Qt::ShiftModifier); }
-    bool CtrlHeld() const override { return m_modifiers.testFlag(Qt::ControlModifier); }
     std::uint32_t Style() const override { return m_style; }
     int HeightInDialogUnits() const override { return m_height; }
     std::u32string ClipboardText() const override;
@@ -67,5 +65,4 @@ private:
     int m_height;
     CEdit* m_bound = nullptr;
     std::function<void()> m_afterHandler;
-    Qt::KeyboardModifiers m_modifiers;
 };

@@ -49,6 +49,10 @@ int StandardEdit::LinesShown(std::uint32_t style, int heightInDialogUnits) {
     return std::max(1, usable / 8);
 }
 
+bool StandardEdit::WantsReturn() const {
+    return Is(ES_MULTILINE) && Is(ES_WANTRETURN);
+}
+
 std::uint32_t StandardEdit::CreationStyle(std::uint32_t templateStyle) {
     const bool editable = (templateStyle & ES_READONLY) == 0;
     if ((templateStyle & ES_MULTILINE) == 0 || !editable)

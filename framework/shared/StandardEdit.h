@@ -4,7 +4,8 @@
 // as the native control does it: which key-down or character moves, deletes,
 // copies, pastes, undoes or inserts, and how each edit changes the text, the
 // selection and the undo record (EditUndo). A backend's edit derives from
-// this and supplies the state it shows, the modifiers held and the clipboard.
+// this and supplies the state it shows and the clipboard; whoever routes a
+// key to it says which modifiers are held for it (HoldModifiers).
 //
 // The native control also refuses an insertion that leaves more lines than a
 // multi-line control without ES_AUTOVSCROLL shows (its height in lines of
@@ -40,6 +41,15 @@ public:
     void SelectAll();
     bool CanUndo() const { return m_undo.CanUndo(); }
 
+    // The modifier keys held for the key being handled, as the native control
+    // reads them from the keyboard; none between keys.
+    void HoldModifiers(bool shift, bool ctrl) {
+        m_shift = shift;
+        m_ctrl = ctrl;
+    }
+    // A multi-line control with ES_WANTRETURN takes Enter for itself.
+    bool WantsReturn() const;
+
     // The lines a multi-line control of this style and template height shows.
     static int LinesShown(std::uint32_t style, int heightInDialogUnits);
     // The style a backend creates an edit of this template style with: an
@@ -57,9 +67,6 @@ protected:
 
     virtual Content Current() const = 0;
     virtual void Show(const Content& content) = 0;
-    // The modifier keys held for the key being handled.
-    virtual bool ShiftHeld() const = 0;
-    virtual bool CtrlHeld() const = 0;
     virtual std::uint32_t Style() const = 0;
     virtual int HeightInDialogUnits() const = 0;
     // The clipboard's text; empty when it holds none.
@@ -68,6 +75,9 @@ protected:
 
     // Text set from code leaves nothing to undo.
     void ForgetUndo() { m_undo.Forget(); }
+
+    bool ShiftHeld() const { return m_shift; }
+    bool CtrlHeld() const { return m_ctrl; }
 
 private:
     bool Is(std::uint32_t style) const { return (Style() & style) != 0; }
@@ -84,4 +94,6 @@ private:
     void ReplaceSelection(Content& c, const std::u32string& with);
 
     EditUndo m_undo;
+    bool m_shift = false;
+    bool m_ctrl = false;
 };

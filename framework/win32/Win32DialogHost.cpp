@@ -1,7 +1,7 @@
 #include "framework/win32/Win32DialogHost.h"
 
 #include "framework/api/CDialog.h"
-#include "framework/api/CEdit.h"
+#include "framework/api/CWnd.h"
 #include "framework/api/DialogTemplate.h"
 #include "framework/shared/AccessibleNames.h"
 #include "framework/shared/StandardEdit.h"
@@ -242,16 +242,16 @@ void Win32DialogHost::OnDestroyed() {
 // own processing.
 void Win32DialogHost::OnEditKeyDown(HWND edit, unsigned vk, unsigned repCnt, unsigned flags) {
     const Control* control = FindByWindow(edit);
-    if (auto* bound = control ? dynamic_cast<CEdit*>(control->bound) : nullptr)
-        bound->OnKeyDown(vk, repCnt, flags);
+    if (control && control->bound)
+        control->bound->OnKeyDown(vk, repCnt, flags);
     else
         EditDefaultKeyDown(edit, vk, repCnt, flags);
 }
 
 void Win32DialogHost::OnEditChar(HWND edit, char32_t ch, unsigned repCnt, unsigned flags) {
     const Control* control = FindByWindow(edit);
-    if (auto* bound = control ? dynamic_cast<CEdit*>(control->bound) : nullptr)
-        bound->OnChar(static_cast<unsigned>(ch), repCnt, flags);
+    if (control && control->bound)
+        control->bound->OnChar(static_cast<unsigned>(ch), repCnt, flags);
     else
         EditDefaultChar(edit, ch, repCnt, flags);
 }

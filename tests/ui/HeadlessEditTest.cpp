@@ -39,7 +39,7 @@ struct EditCase {
 };
 
 void Apply(HeadlessEdit& edit, const Input& in) {
-    edit.SetModifiers(in.shift, in.ctrl);
+    edit.HoldModifiers(in.shift, in.ctrl);
     if (in.isChar)
         edit.DefaultChar(in.code, 1, 0);
     else

@@ -120,6 +120,46 @@ TEST_F(MainWindow, StartsWithMenuIconsTicksAndFocus) {
     EXPECT_EQ(m_app.m_pEngine->Window(), &m_dlg);
 }
 
+// The shared dialog manager's mnemonics, as the desktop backends give them
+// Alt and a letter: a box's letter ticks it (a tab stop takes the focus), a
+// label's moves the focus to the control after it.
+TEST_F(MainWindow, MnemonicsTickTheBoxesAndMoveTheFocus) {
+    const struct {
+        unsigned vk;
+        int id;
+        int checkAfter; // -1: not a check box
+        int focusAfter;
+    } cases[] = {
+        {'D', IDC_DAY, 1, IDC_DAY}, {'H', IDC_HOUR, 1, IDC_HOUR},    {'M', IDC_MIN, 0, IDC_MIN},
+        {'S', IDC_SEC, 0, IDC_SEC}, {'I', IDC_INPUT, -1, IDC_INPUT}, {'A', IDC_ABS, 1, IDC_INPUT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        Driver().Type({.vk = c.vk, .alt = true});
+        if (c.checkAfter >= 0) {
+            EXPECT_EQ(Driver().ControlCheck(c.id), c.checkAfter);
+        }
+        EXPECT_EQ(Driver().FocusedControl(), c.focusAfter);
+    }
+    EXPECT_EQ(Driver().ControlText(IDC_RESULT), "1 / 1 / 1 (Sun.)  -  0 : 0 : 0");
+    // Alt with any other key is the window's, never typing; Alt+F4 closes.
+    Driver().Type({.vk = '7', .ch = U'7', .alt = true});
+    Driver().Type({.vk = VK_SPACE, .ch = U' ', .alt = true});
+    EXPECT_EQ(Driver().ControlText(IDC_INPUT), "");
+    m_platform.Answers().Queue(IDOK);
+    Driver().Type({.vk = VK_F4, .alt = true});
+    EXPECT_EQ(m_dlg.ModalResult(), IDCANCEL);
+}
+
+// Without menus of its own the headless backend leaves the menu keys to the
+// control, as any key.
+TEST_F(MainWindow, MenuKeysWithoutMenusAreKeysOfTheInputLine) {
+    Driver().Type({.vk = VK_APPS});
+    EXPECT_EQ(Input().m_lastKey, VK_APPS);
+    Driver().Type({.vk = VK_F10, .shift = true});
+    EXPECT_EQ(Input().m_lastKey, VK_F10);
+}
+
 TEST_F(MainWindow, HelpOpensAtTheTopicOfTheDialogInFront) {
     Play("{F1}");
     EXPECT_EQ(m_app.m_pszHelpFilePath, "/opt/zeitel/bin/zeitel.HLP");
