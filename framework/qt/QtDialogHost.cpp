@@ -1,14 +1,12 @@
 #include "framework/qt/QtDialogHost.h"
 
 #include "framework/api/CDialog.h"
-#include "framework/api/CEdit.h"
 #include "framework/api/DialogTemplate.h"
 #include "framework/api/KeyCodes.h"
 #include "framework/qt/ControlNames.h"
 #include "framework/qt/DialogUnits.h"
 #include "framework/qt/FontChoice.h"
 #include "framework/qt/QtButtonPeer.h"
-#include "framework/qt/QtCheckBox.h"
 #include "framework/qt/QtDialogWindow.h"
 #include "framework/qt/QtEdit.h"
 #include "framework/qt/QtIcons.h"
@@ -20,6 +18,7 @@
 #include "resources/Texts.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -52,7 +51,7 @@ QString Text(std::string_view text) {
 QtDialogHost::QtDialogHost(QtPlatform& platform, CDialog& dialog, const DialogTemplate& tmpl,
                            QWidget* owner)
     : DialogDriverBase(platform.Answers()), m_platform(platform), m_dialog(dialog),
-      m_template(tmpl), m_owner(owner) {}
+      m_template(tmpl), m_owner(owner), m_manager(dialog, *this) {}
 
 QtDialogHost::~QtDialogHost() {
     if (m_window) {
@@ -70,43 +69,42 @@ void QtDialogHost::BuildWindow() {
     m_window->setFont(font);
     const DialogUnits units = DialogUnits::FromFont(font);
     m_window->setFixedSize(units.ToPixelsX(m_template.cx), units.ToPixelsY(m_template.cy));
-    m_controls.reserve(m_template.controls.size());
+    m_widgets.reserve(m_template.controls.size());
     for (const ControlTemplate& t : m_template.controls) {
-        Control control = MakeControl(t);
-        control.widget->setGeometry(units.ToPixels(QRect(t.x, t.y, t.cx, t.cy)));
-        control.widget->setObjectName(ControlNames::ObjectName(t.id));
-        control.widget->installEventFilter(m_window.data());
-        m_controls.push_back(std::move(control));
+        QWidget* widget = MakeControl(t);
+        widget->setGeometry(units.ToPixels(QRect(t.x, t.y, t.cx, t.cy)));
+        widget->setObjectName(ControlNames::ObjectName(t.id));
+        widget->installEventFilter(m_window.data());
+        m_widgets.push_back(widget);
     }
     // The first control lies on top, as in the native dialog.
-    for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
-        it->widget->raise();
+    for (auto it = m_widgets.rbegin(); it != m_widgets.rend(); ++it) {
+        (*it)->raise();
     }
     SetBuddies();
     SetTabOrder();
 }
 
-QtDialogHost::Control QtDialogHost::MakeControl(const ControlTemplate& t) {
-    Control control;
-    control.tmpl = &t;
+QWidget* QtDialogHost::MakeControl(const ControlTemplate& t) {
+    QWidget* widget = nullptr;
     switch (t.controlClass) {
     case ControlClass::Edit:
-        control.widget = MakeEdit(t, control);
+        widget = MakeEdit(t);
         break;
     case ControlClass::Button:
-        control.widget = MakeButton(t, control);
+        widget = MakeButton(t);
         break;
     case ControlClass::Static:
-        control.widget = MakeStatic(t, control);
+        widget = MakeStatic(t);
         break;
     }
     const QString accessible = ControlNames::AccessibleName(t.id);
-    control.widget->setAccessibleName(
-        accessible.isEmpty() ? ControlNames::WithoutMnemonic(Text(t.text)) : accessible);
-    return control;
+    widget->setAccessibleName(accessible.isEmpty() ? ControlNames::WithoutMnemonic(Text(t.text))
+                                                   : accessible);
+    return widget;
 }
 
-QWidget* QtDialogHost::MakeStatic(const ControlTemplate& t, Control& control) {
+QWidget* QtDialogHost::MakeStatic(const ControlTemplate& t) {
     auto* label = new QLabel(m_window.data());
     if ((t.style & SS_TYPEMASK) == SS_ICON) {
         label->setPixmap(QtIcons::Pixmap(t.iconId, 32));
@@ -122,23 +120,23 @@ QWidget* QtDialogHost::MakeStatic(const ControlTemplate& t, Control& control) {
         label->setAlignment(StaticAlignment(t.style));
         label->setWordWrap(true);
     }
-    control.ownPeer = std::make_unique<QtStaticPeer>(t.id, label);
-    control.peer = control.ownPeer.get();
+    m_peers.push_back(std::make_unique<QtStaticPeer>(t.id, label));
+    m_manager.Add(t, *m_peers.back());
     return label;
 }
 
-QWidget* QtDialogHost::MakeButton(const ControlTemplate& t, Control& control) {
+QWidget* QtDialogHost::MakeButton(const ControlTemplate& t) {
     const std::uint32_t kind = t.style & BS_TYPEMASK;
     if (kind == BS_GROUPBOX) {
         auto* group = new QGroupBox(Text(t.text), m_window.data());
         group->setFocusPolicy(Qt::NoFocus);
-        control.ownPeer = std::make_unique<QtButtonPeer>(t.id, group);
-        control.peer = control.ownPeer.get();
+        m_peers.push_back(std::make_unique<QtButtonPeer>(t.id, group));
+        m_manager.Add(t, *m_peers.back());
         return group;
     }
     QAbstractButton* button = nullptr;
     if (kind == BS_AUTOCHECKBOX) {
-        auto* box = new QtCheckBox(Text(t.text), m_window.data());
+        auto* box = new QCheckBox(Text(t.text), m_window.data());
         // Filled, so that a frame drawn beneath does not run through it.
         box->setAutoFillBackground(true);
         button = box;
@@ -150,18 +148,16 @@ QWidget* QtDialogHost::MakeButton(const ControlTemplate& t, Control& control) {
     }
     // A click leaves the focus where it is; only tab stops take it by Tab.
     button->setFocusPolicy((t.style & WS_TABSTOP) != 0 ? Qt::TabFocus : Qt::NoFocus);
+    // Qt has toggled a check box already when it says it was clicked.
     const int id = t.id;
-    QObject::connect(button, &QAbstractButton::clicked, m_window.data(), [this, id] {
-        if (!m_ended) {
-            Command(id);
-        }
-    });
-    control.ownPeer = std::make_unique<QtButtonPeer>(t.id, button);
-    control.peer = control.ownPeer.get();
+    QObject::connect(button, &QAbstractButton::clicked, m_window.data(),
+                     [this, id] { m_manager.Command(id); });
+    m_peers.push_back(std::make_unique<QtButtonPeer>(t.id, button));
+    m_manager.Add(t, *m_peers.back());
     return button;
 }
 
-QWidget* QtDialogHost::MakeEdit(const ControlTemplate& t, Control& control) {
+QWidget* QtDialogHost::MakeEdit(const ControlTemplate& t) {
     auto* edit = new QtEdit(t.id, StandardEdit::CreationStyle(t.style), t.cy, m_window.data());
     edit->setFocusPolicy((t.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
     if ((t.exStyle & WS_EX_RIGHT) != 0) {
@@ -174,65 +170,57 @@ QWidget* QtDialogHost::MakeEdit(const ControlTemplate& t, Control& control) {
         palette.setColor(QPalette::Base, palette.color(QPalette::Window));
         edit->setPalette(palette);
     }
-    edit->SetAfterHandler([this] { Deliver(); });
-    control.peer = edit;
+    // What an input method commits comes as the keys the logic expects.
+    const std::size_t index = m_widgets.size();
+    edit->SetKeyRoute([this, index](const KeyStroke& key) { m_manager.KeyTo(index, key); });
+    m_manager.AddEdit(t, *edit);
     return edit;
 }
 
+// A label draws its mnemonic only with a buddy: the next control that is a
+// tab stop, where the dialog manager's mnemonic puts the focus.
 void QtDialogHost::SetBuddies() {
-    // A label's mnemonic reaches the next control that is a tab stop.
-    for (std::size_t i = 0; i < m_controls.size(); ++i) {
-        auto* label = qobject_cast<QLabel*>(m_controls[i].widget);
-        if (!label || (m_controls[i].tmpl->style & SS_NOPREFIX) != 0) {
+    for (std::size_t i = 0; i < m_widgets.size(); ++i) {
+        auto* label = qobject_cast<QLabel*>(m_widgets[i]);
+        if (!label || (m_template.controls[i].style & SS_NOPREFIX) != 0) {
             continue;
         }
-        for (std::size_t j = i + 1; j < m_controls.size(); ++j) {
-            if (IsTabStop(m_controls[j])) {
-                label->setBuddy(m_controls[j].widget);
+        for (std::size_t j = i + 1; j < m_widgets.size(); ++j) {
+            if ((m_template.controls[j].style & WS_TABSTOP) != 0) {
+                label->setBuddy(m_widgets[j]);
                 break;
             }
         }
     }
 }
 
+// Qt's own chain in the same order, for the focus it gives a window on its
+// own.
 void QtDialogHost::SetTabOrder() {
     QWidget* previous = nullptr;
-    for (const Control& control : m_controls) {
-        if (!IsTabStop(control)) {
+    for (std::size_t i = 0; i < m_widgets.size(); ++i) {
+        if ((m_template.controls[i].style & WS_TABSTOP) == 0) {
             continue;
         }
         if (previous) {
-            QWidget::setTabOrder(previous, control.widget);
+            QWidget::setTabOrder(previous, m_widgets[i]);
         }
-        previous = control.widget;
+        previous = m_widgets[i];
     }
 }
 
-bool QtDialogHost::IsTabStop(const Control& control) const {
-    return (control.tmpl->style & WS_TABSTOP) != 0;
-}
-
-const QtDialogHost::Control* QtDialogHost::Find(int id) const {
-    for (const Control& control : m_controls) {
-        if (control.tmpl->id == id && id != IDC_STATIC) {
-            return &control;
+std::optional<std::size_t> QtDialogHost::IndexOf(const QWidget* widget) const {
+    for (std::size_t i = 0; i < m_widgets.size(); ++i) {
+        if (m_widgets[i] == widget) {
+            return i;
         }
     }
-    return nullptr;
-}
-
-const QtDialogHost::Control* QtDialogHost::FindWidget(const QWidget* widget) const {
-    for (const Control& control : m_controls) {
-        if (control.widget == widget) {
-            return &control;
-        }
-    }
-    return nullptr;
+    return std::nullopt;
 }
 
 QWidget* QtDialogHost::ControlWidget(int id) const {
-    const auto* control = Find(id);
-    return control ? control->widget : nullptr;
+    const std::optional<std::size_t> index = m_manager.IndexOf(id);
+    return index ? m_widgets[*index] : nullptr;
 }
 
 QRect QtDialogHost::TemplateRect(std::size_t index) const {
@@ -240,47 +228,18 @@ QRect QtDialogHost::TemplateRect(std::size_t index) const {
     return QRect(t.x, t.y, t.cx, t.cy);
 }
 
-void QtDialogHost::FocusFirstTabStop() {
-    for (const Control& control : m_controls) {
-        if (IsTabStop(control)) {
-            control.widget->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-}
-
-void QtDialogHost::MoveFocus(bool backwards) {
-    const std::size_t n = m_controls.size();
-    const Control* focused = FindWidget(m_window->focusWidget());
-    if (!focused || n == 0) {
-        FocusFirstTabStop();
-        return;
-    }
-    const auto current = static_cast<std::size_t>(focused - m_controls.data());
-    for (std::size_t step = 1; step <= n; ++step) {
-        const std::size_t i = backwards ? (current + n - step) % n : (current + step) % n;
-        if (IsTabStop(m_controls[i])) {
-            m_controls[i].widget->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-            return;
-        }
-    }
-}
-
 // Builds the window and runs its initialisation, once.
 void QtDialogHost::EnsureCreated() {
     if (!m_created) {
         m_created = true;
         BuildWindow();
-        if (m_dialog.HandleInitDialog() != 0) {
-            FocusFirstTabStop();
-        }
-        Deliver();
+        m_manager.Init();
     }
 }
 
 void QtDialogHost::Create() {
     EnsureCreated();
-    if (!m_ended && !m_window->isVisible()) {
+    if (!IsEnded() && !m_window->isVisible()) {
         m_window->show();
         m_window->activateWindow();
     }
@@ -288,28 +247,28 @@ void QtDialogHost::Create() {
 
 int QtDialogHost::RunModal() {
     EnsureCreated();
-    if (!m_ended) {
+    if (!IsEnded()) {
         if (const Platform::ModalHook& hook = m_platform.GetModalHook()) {
             QTimer::singleShot(0, m_window.data(), [this, hook] {
                 hook(m_dialog, Driver());
-                if (!m_ended) {
+                if (!IsEnded()) {
                     End(0);
                 }
             });
         }
         m_window->exec();
     }
-    if (!m_ended) {
+    if (!IsEnded()) {
         End(IDCANCEL);
     }
     return m_result;
 }
 
 void QtDialogHost::End(int result) {
-    if (m_ended) {
+    if (IsEnded()) {
         return;
     }
-    m_ended = true;
+    m_manager.End();
     m_result = result;
     if (m_window) {
         m_window->DropPosted();
@@ -319,35 +278,21 @@ void QtDialogHost::End(int result) {
 }
 
 ControlPeer* QtDialogHost::Bind(int id, CWnd& wnd) {
-    for (Control& control : m_controls) {
-        if (control.tmpl->id != id || id == IDC_STATIC) {
-            continue;
-        }
-        control.bound = &wnd;
-        if (auto* edit = dynamic_cast<QtEdit*>(control.widget)) {
-            edit->Bind(dynamic_cast<CEdit*>(&wnd));
-        }
-        return control.peer;
-    }
-    return nullptr;
+    return m_manager.Bind(id, wnd);
 }
 
 void QtDialogHost::Post(unsigned message, WPARAM wParam, LPARAM lParam) {
-    if (!m_ended && m_window) {
-        m_window->PostMessage(message, wParam, lParam);
+    m_manager.Post(message, wParam, lParam);
+}
+
+void QtDialogHost::PostedLater() {
+    if (m_window) {
+        m_window->PostToken();
     }
 }
 
-void QtDialogHost::HandlePosted(unsigned message, WPARAM wParam, LPARAM lParam) {
-    if (!m_ended) {
-        m_dialog.HandlePosted(message, wParam, lParam);
-    }
-}
-
-void QtDialogHost::Deliver() {
-    if (m_window && !m_ended) {
-        m_window->DeliverPosted();
-    }
+void QtDialogHost::DeliverPosted() {
+    m_manager.DeliverPosted();
 }
 
 int QtDialogHost::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
@@ -365,18 +310,57 @@ void QtDialogHost::SetIcon(HICON icon, bool) {
     }
 }
 
+void QtDialogHost::KeyPressed(QWidget* target, const QKeyEvent& key) {
+    m_manager.KeyTo(IndexOf(target), QtKeyTranslator::Stroke(key));
+}
+
+void QtDialogHost::FocusArrived(QWidget* widget) {
+    if (const std::optional<std::size_t> index = IndexOf(widget)) {
+        m_manager.NoteFocus(*index);
+    }
+}
+
+void QtDialogHost::ShowFocus(std::size_t index, FocusReason reason) {
+    switch (reason) {
+    case FocusReason::Initial:
+        m_widgets[index]->setFocus(Qt::OtherFocusReason);
+        break;
+    case FocusReason::Tab:
+        m_widgets[index]->setFocus(Qt::TabFocusReason);
+        break;
+    case FocusReason::Backtab:
+        m_widgets[index]->setFocus(Qt::BacktabFocusReason);
+        break;
+    case FocusReason::Mnemonic:
+        m_widgets[index]->setFocus(Qt::ShortcutFocusReason);
+        break;
+    case FocusReason::Mouse:
+        m_widgets[index]->setFocus(Qt::MouseFocusReason);
+        break;
+    }
+}
+
 void QtDialogHost::Command(int id) {
-    m_dialog.HandleCommand(static_cast<unsigned>(id), BN_CLICKED);
-    Deliver();
+    m_manager.Command(id);
 }
 
 void QtDialogHost::SystemCommand(unsigned id) {
-    m_dialog.HandleSysCommand(id, 0);
-    Deliver();
+    m_manager.SysCommand(id);
+}
+
+bool QtDialogHost::ShowSystemMenu() {
+    ShowSystemMenu(m_window->mapToGlobal(QPoint(0, 0)));
+    return true;
+}
+
+// The manager asks only for an edit's menu, and every edit here is a QtEdit.
+bool QtDialogHost::ShowControlMenu(std::size_t index) {
+    static_cast<QtEdit*>(m_widgets[index])->ShowMenuAtCaret();
+    return true;
 }
 
 void QtDialogHost::ShowSystemMenu(const QPoint& globalPos) {
-    if (m_ended) {
+    if (IsEnded()) {
         return;
     }
     QMenu menu(m_window.data());
@@ -397,70 +381,12 @@ void QtDialogHost::ShowSystemMenu(const QPoint& globalPos) {
     }
 }
 
-bool QtDialogHost::DialogKey(QWidget* target, const QKeyEvent& key) {
-    if (m_ended) {
-        return true;
-    }
-    const Qt::KeyboardModifiers modifiers = key.modifiers();
-    const bool alt = modifiers.testFlag(Qt::AltModifier);
-    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
-    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
-    const int code = key.key();
-    auto* edit = dynamic_cast<QtEdit*>(target);
-    if (alt && !ctrl) {
-        // Keys with Alt are the window's (its menu, its mnemonics), never a
-        // control's typing.
-        if (code == Qt::Key_Space) {
-            ShowSystemMenu(m_window->mapToGlobal(QPoint(0, 0)));
-        } else if (code == Qt::Key_F4) {
-            SystemCommand(SC_CLOSE);
-        }
-        return true;
-    }
-    if (code == Qt::Key_F1 && !shift && !ctrl) {
-        m_dialog.HandleHelp();
-        Deliver();
-        return true;
-    }
-    if (code == Qt::Key_Menu || (code == Qt::Key_F10 && shift && !ctrl)) {
-        if (edit) {
-            edit->ShowMenuAtCaret();
-        } else {
-            ShowSystemMenu(m_window->mapToGlobal(QPoint(0, 0)));
-        }
-        return true;
-    }
-    if (code == Qt::Key_Escape) {
-        Command(IDCANCEL);
-        return true;
-    }
-    if ((code == Qt::Key_Tab || code == Qt::Key_Backtab) && !ctrl) {
-        MoveFocus(code == Qt::Key_Backtab || shift);
-        return true;
-    }
-    if (code == Qt::Key_Return || code == Qt::Key_Enter) {
-        if (edit && edit->WantsReturn()) {
-            return false;
-        }
-        Command(IDOK);
-        return true;
-    }
-    if (const Control* control = FindWidget(target); control && !edit) {
-        // Buttons take only Space, which clicks them.
-        if (code == Qt::Key_Space && qobject_cast<QAbstractButton*>(target)) {
-            Click(control->tmpl->id);
-        }
-        return true;
-    }
-    return false;
-}
-
 void QtDialogHost::SendKey(QWidget* target, const KeyStroke& key) {
     const QtKeyPress press = QtKeyTranslator::ToQt(key.vk, key.ch, key.shift, key.ctrl);
     QKeyEvent down(QEvent::KeyPress, press.key, press.modifiers, press.text, false,
                    static_cast<quint16>(key.repeat));
     QCoreApplication::sendEvent(target, &down);
-    if (m_ended) {
+    if (IsEnded()) {
         return;
     }
     QKeyEvent up(QEvent::KeyRelease, press.key, press.modifiers, press.text);
@@ -468,14 +394,13 @@ void QtDialogHost::SendKey(QWidget* target, const KeyStroke& key) {
 }
 
 void QtDialogHost::Type(const KeyStroke& key) {
-    if (m_ended || !m_created) {
+    if (IsEnded() || !m_created) {
         return;
     }
     QWidget* target = m_window->focusWidget();
     if (!target) {
         target = m_window.data();
     }
-    auto* edit = dynamic_cast<QtEdit*>(target);
     if (key.vk == VK_PROCESSKEY && key.ch != 0) {
         // What an input method commits.
         QInputMethodEvent commit;
@@ -483,38 +408,28 @@ void QtDialogHost::Type(const KeyStroke& key) {
         QCoreApplication::sendEvent(target, &commit);
     } else if (key.vk == 0) {
         // A character sent by a program, without a key.
-        if (edit && key.ch != 0) {
-            edit->ReceiveChar(key.ch, key.repeat);
-        }
+        m_manager.KeyTo(IndexOf(target), key);
     } else {
         SendKey(target, key);
     }
-    Deliver();
+    DeliverPosted();
 }
 
 void QtDialogHost::Click(int id) {
-    const Control* control = m_ended ? nullptr : Find(id);
-    auto* button = control ? qobject_cast<QAbstractButton*>(control->widget) : nullptr;
+    const std::optional<std::size_t> index = IsEnded() ? std::nullopt : m_manager.IndexOf(id);
+    auto* button = index ? qobject_cast<QAbstractButton*>(m_widgets[*index]) : nullptr;
     if (button) {
         button->click();
     }
-    Deliver();
+    DeliverPosted();
 }
 
 void QtDialogHost::SelectWithMouse(int id, int start, int end) {
-    const Control* control = m_ended ? nullptr : Find(id);
-    auto* edit = control ? dynamic_cast<QtEdit*>(control->widget) : nullptr;
-    if (!edit) {
-        return;
-    }
-    edit->setFocus(Qt::MouseFocusReason);
-    edit->SetSel(start, end);
+    m_manager.SelectWithMouse(id, start, end);
 }
 
 void QtDialogHost::SysCommand(unsigned id) {
-    if (!m_ended) {
-        SystemCommand(id);
-    }
+    m_manager.SysCommand(id);
 }
 
 void QtDialogHost::SetClipboardText(const std::string& text) {
@@ -522,11 +437,9 @@ void QtDialogHost::SetClipboardText(const std::string& text) {
 }
 
 ControlPeer* QtDialogHost::PeerOf(int id) const {
-    const Control* control = Find(id);
-    return control ? control->peer : nullptr;
+    return m_manager.Peer(id);
 }
 
 int QtDialogHost::FocusedControl() const {
-    const Control* control = m_window ? FindWidget(m_window->focusWidget()) : nullptr;
-    return control ? control->tmpl->id : 0;
+    return m_manager.FocusedId();
 }

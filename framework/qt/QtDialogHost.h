@@ -2,6 +2,7 @@
 
 #include "framework/backend/DialogHost.h"
 #include "framework/shared/DialogDriverBase.h"
+#include "framework/shared/DialogManager.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -9,6 +10,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,16 +18,18 @@ class CDialog;
 class QKeyEvent;
 class QWidget;
 class QtDialogWindow;
-class QtEdit;
 class QtPlatform;
 struct ControlTemplate;
 struct DialogTemplate;
 
 // One dialog of the Qt backend: a real window built from its template with
-// each control at its place in dialog units, the dialog manager's keys, the
-// system menu as the window's context menu, and the scripted input
-// (DialogDriver) as synthesised key events on the real widgets.
-class QtDialogHost : public DialogHost, public DialogDriverBase {
+// each control at its place in dialog units, under the shared dialog
+// manager, which decides what every key and click does while the window
+// shows it (the focus on the real widgets, so that assistive technology
+// follows it); the system menu as the window's context menu; and the
+// scripted input (DialogDriver) as synthesised key events on the real
+// widgets.
+class QtDialogHost : public DialogHost, public DialogDriverBase, private DialogView {
 public:
     QtDialogHost(QtPlatform& platform, CDialog& dialog, const DialogTemplate& tmpl, QWidget* owner);
     ~QtDialogHost() override;
@@ -34,7 +38,7 @@ public:
     void Create() override;
     int RunModal() override;
     void End(int result) override;
-    bool IsEnded() const override { return m_ended; }
+    bool IsEnded() const override { return m_manager.IsEnded(); }
     ControlPeer* Bind(int id, CWnd& wnd) override;
     void Post(unsigned message, WPARAM wParam, LPARAM lParam) override;
     int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
@@ -50,10 +54,13 @@ public:
     void SetClipboardText(const std::string& text) override;
     int FocusedControl() const override;
 
-    // From the window.
-    void HandlePosted(unsigned message, WPARAM wParam, LPARAM lParam);
-    // The dialog manager's keys; true when the key was one of them.
-    bool DialogKey(QWidget* target, const QKeyEvent& key);
+    // From the window: a key pressed in it or in one of its controls, the
+    // focus that Qt moved to a control, what was posted, the window's own
+    // commands (its close button, Qt's ways to end a dialog), the context
+    // menu.
+    void KeyPressed(QWidget* target, const QKeyEvent& key);
+    void FocusArrived(QWidget* widget);
+    void DeliverPosted();
     void Command(int id);
     void SystemCommand(unsigned id);
     void ShowSystemMenu(const QPoint& globalPos);
@@ -62,8 +69,8 @@ public:
     QtDialogWindow* Window() const { return m_window.data(); }
     QWidget* ControlWidget(int id) const;
     // The widget of control index in template order.
-    QWidget* ControlAt(std::size_t index) const { return m_controls.at(index).widget; }
-    std::size_t ControlCount() const { return m_controls.size(); }
+    QWidget* ControlAt(std::size_t index) const { return m_widgets.at(index); }
+    std::size_t ControlCount() const { return m_widgets.size(); }
     // The rectangle of control index in the template, in dialog units.
     QRect TemplateRect(std::size_t index) const;
     const DialogTemplate& Template() const { return m_template; }
@@ -79,39 +86,35 @@ protected:
     ControlPeer* PeerOf(int id) const override;
 
 private:
-    struct Control {
-        const ControlTemplate* tmpl = nullptr;
-        QWidget* widget = nullptr;
-        std::unique_ptr<ControlPeer> ownPeer;
-        ControlPeer* peer = nullptr;
-        CWnd* bound = nullptr;
-    };
+    // DialogView
+    void ShowFocus(std::size_t index, FocusReason reason) override;
+    void PostedLater() override;
+    bool ShowSystemMenu() override;
+    bool ShowControlMenu(std::size_t index) override;
 
     void EnsureCreated();
     void BuildWindow();
-    Control MakeControl(const ControlTemplate& t);
-    QWidget* MakeStatic(const ControlTemplate& t, Control& control);
-    QWidget* MakeButton(const ControlTemplate& t, Control& control);
-    QWidget* MakeEdit(const ControlTemplate& t, Control& control);
+    QWidget* MakeControl(const ControlTemplate& t);
+    QWidget* MakeStatic(const ControlTemplate& t);
+    QWidget* MakeButton(const ControlTemplate& t);
+    QWidget* MakeEdit(const ControlTemplate& t);
     void SetBuddies();
     void SetTabOrder();
-    const Control* Find(int id) const;
-    const Control* FindWidget(const QWidget* widget) const;
-    bool IsTabStop(const Control& control) const;
-    void FocusFirstTabStop();
-    void MoveFocus(bool backwards);
-    void Deliver();
+    std::optional<std::size_t> IndexOf(const QWidget* widget) const;
     void SendKey(QWidget* target, const KeyStroke& key);
 
     QtPlatform& m_platform;
     CDialog& m_dialog;
     const DialogTemplate& m_template;
     QWidget* m_owner;
+    DialogManager m_manager;
     // Guarded: an owner window that goes first takes this one with it.
     QPointer<QtDialogWindow> m_window;
-    std::vector<Control> m_controls;
+    // The controls' widgets in template order; the peers of those that are
+    // not their own peer (an edit is).
+    std::vector<QWidget*> m_widgets;
+    std::vector<std::unique_ptr<ControlPeer>> m_peers;
     std::vector<MenuItem> m_systemMenu;
     bool m_created = false;
-    bool m_ended = false;
     int m_result = 0;
 };

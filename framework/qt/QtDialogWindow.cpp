@@ -7,21 +7,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
-namespace {
-
-class PostedMessage : public QEvent {
-public:
-    PostedMessage(unsigned message, WPARAM wParam, LPARAM lParam)
-        : QEvent(QtDialogWindow::PostedType()), m_message(message), m_wParam(wParam),
-          m_lParam(lParam) {}
-
-    unsigned m_message;
-    WPARAM m_wParam;
-    LPARAM m_lParam;
-};
-
-} // namespace
-
 QtDialogWindow::QtDialogWindow(QtDialogHost& host, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -32,12 +17,8 @@ QEvent::Type QtDialogWindow::PostedType() {
     return type;
 }
 
-void QtDialogWindow::PostMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
-    QCoreApplication::postEvent(this, new PostedMessage(message, wParam, lParam));
-}
-
-void QtDialogWindow::DeliverPosted() {
-    QCoreApplication::sendPostedEvents(this, PostedType());
+void QtDialogWindow::PostToken() {
+    QCoreApplication::postEvent(this, new QEvent(PostedType()));
 }
 
 void QtDialogWindow::DropPosted() {
@@ -46,25 +27,41 @@ void QtDialogWindow::DropPosted() {
 
 bool QtDialogWindow::event(QEvent* event) {
     if (event->type() == PostedType()) {
-        const auto* posted = static_cast<PostedMessage*>(event);
-        m_host.HandlePosted(posted->m_message, posted->m_wParam, posted->m_lParam);
+        m_host.DeliverPosted();
+        return true;
+    }
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Every key is a key press for the dialog manager, mnemonics too.
+        event->accept();
         return true;
     }
     return QDialog::event(event);
 }
 
 bool QtDialogWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        return m_host.DialogKey(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event));
+    if (!watched->isWidgetType()) {
+        return QDialog::eventFilter(watched, event);
+    }
+    auto* widget = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        event->accept();
+        return true;
+    case QEvent::KeyPress:
+        m_host.KeyPressed(widget, *static_cast<QKeyEvent*>(event));
+        return true;
+    case QEvent::FocusIn:
+        m_host.FocusArrived(widget);
+        break;
+    default:
+        break;
     }
     return QDialog::eventFilter(watched, event);
 }
 
 void QtDialogWindow::keyPressEvent(QKeyEvent* event) {
-    // Only keys that no control took arrive here.
-    if (!m_host.DialogKey(this, *event)) {
-        event->ignore();
-    }
+    // Only keys given to the window itself, with no control focused.
+    m_host.KeyPressed(this, *event);
 }
 
 void QtDialogWindow::closeEvent(QCloseEvent* event) {

@@ -7,17 +7,17 @@
 
 class QtDialogHost;
 
-// The top-level window of a Qt dialog. It hands the dialog manager's part of
-// the window system's events to its host: the keys that are the dialog's,
-// the close button, the context menu that stands in for the system menu,
-// and the messages posted to the dialog.
+// The top-level window of a Qt dialog. It hands the window system's input to
+// its host's dialog manager: every key pressed in it or in its controls
+// (none reaches a control's own key handling, nor Qt's shortcuts), the focus
+// Qt gives a control, the close button, the context menu that stands in for
+// the system menu, and the token that asks for the posted messages.
 class QtDialogWindow : public QDialog {
 public:
     QtDialogWindow(QtDialogHost& host, QWidget* owner);
 
-    void PostMessage(unsigned message, WPARAM wParam, LPARAM lParam);
-    // Delivers what is posted to this window now, in order.
-    void DeliverPosted();
+    // Has the event loop deliver what is posted to the dialog.
+    void PostToken();
     void DropPosted();
 
     static QEvent::Type PostedType();

@@ -1,9 +1,7 @@
 #include "framework/qt/QtEdit.h"
 
-#include "framework/api/CEdit.h"
 #include "framework/api/DialogTemplate.h"
 #include "framework/api/KeyCodes.h"
-#include "framework/qt/QtKeyTranslator.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -45,18 +43,14 @@ void QtEdit::SetText(const std::string& value) {
     ForgetUndo();
 }
 
-bool QtEdit::WantsReturn() const {
-    return (m_style & ES_MULTILINE) != 0 && (m_style & ES_WANTRETURN) != 0;
-}
-
 void QtEdit::ShowMenuAtCaret() {
     const QPoint at = cursorRect().center();
     QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
     contextMenuEvent(&menu);
 }
 
-void QtEdit::SetAfterHandler(std::function<void()> afterHandler) {
-    m_afterHandler = std::move(afterHandler);
+void QtEdit::SetKeyRoute(std::function<void(const KeyStroke&)> route) {
+    m_keyRoute = std::move(route);
 }
 
 int QtEdit::ToUtf16(const QString& value, std::uint32_t codePoints) {
@@ -149,48 +143,7 @@ void QtEdit::SetSel(int start, int end) {
     }
 }
 
-void QtEdit::AfterHandler() {
-    if (m_afterHandler) {
-        m_afterHandler();
-    }
-}
-
-void QtEdit::KeyDown(unsigned vk, unsigned repCnt) {
-    if (m_bound) {
-        m_bound->OnKeyDown(vk, repCnt, 0);
-    } else {
-        DefaultKeyDown(vk, repCnt, 0);
-    }
-    AfterHandler();
-}
-
-void QtEdit::Char(char32_t ch, unsigned repCnt) {
-    if (m_bound) {
-        m_bound->OnChar(ch, repCnt, 0);
-    } else {
-        DefaultChar(ch, repCnt, 0);
-    }
-    AfterHandler();
-}
-
-void QtEdit::ReceiveChar(char32_t ch, unsigned repCnt) {
-    Char(ch, repCnt);
-}
-
 void QtEdit::keyPressEvent(QKeyEvent* event) {
-    const TranslatedKey key = QtKeyTranslator::Translate(*event);
-    // The repeat count of the character message; a synthesised event can
-    // carry 0, which the input line applies without checking.
-    const unsigned repeat = event->count();
-    HoldModifiers(event->modifiers().testFlag(Qt::ShiftModifier),
-                  event->modifiers().testFlag(Qt::ControlModifier));
-    if (key.virtualKey != 0) {
-        KeyDown(key.virtualKey, 1);
-    }
-    if (key.character) {
-        Char(*key.character, repeat);
-    }
-    HoldModifiers(false, false);
     event->accept();
 }
 
@@ -200,10 +153,10 @@ void QtEdit::inputMethodEvent(QInputMethodEvent* event) {
     const auto committed = event->commitString().toUcs4();
     QInputMethodEvent preedit(event->preeditString(), event->attributes());
     QLineEdit::inputMethodEvent(&preedit);
-    if (!committed.isEmpty()) {
-        KeyDown(VK_PROCESSKEY, 1);
+    if (!committed.isEmpty() && m_keyRoute) {
+        m_keyRoute({.vk = VK_PROCESSKEY});
         for (const char32_t ch : committed) {
-            Char(ch, 1);
+            m_keyRoute({.vk = 0, .ch = ch});
         }
     }
     event->accept();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/api/DialogDriver.h"
 #include "framework/shared/StandardEdit.h"
 
 #include <QLineEdit>
@@ -7,13 +8,12 @@
 #include <cstdint>
 #include <functional>
 
-class CEdit;
-
-// An edit control on a real QLineEdit. A key press reaches the bound CEdit
-// as its key-down and character (OnKeyDown / OnChar); their standard
-// processing is StandardEdit's, the native control's rules, and the
-// QLineEdit shows the text and selection it leaves. The control's own
-// context menu edits through the same rules.
+// An edit control on a real QLineEdit. Its keys come through the dialog
+// manager, which gives them to the bound window (OnKeyDown / OnChar); their
+// standard processing is StandardEdit's, the native control's rules, and the
+// QLineEdit shows the text and selection it leaves. What an input method
+// commits takes the same road; the control's own context menu edits through
+// the same rules.
 class QtEdit : public QLineEdit, public StandardEdit {
 public:
     QtEdit(int id, std::uint32_t style, int heightInDialogUnits, QWidget* parent);
@@ -27,15 +27,9 @@ public:
     void SetSel(int start, int end) override;
     void ScrollCaret() override {}
 
-    void Bind(CEdit* edit) { m_bound = edit; }
-    // Called after each message handler the control ran for a key, so that
-    // what the handler posted is delivered before anything else happens.
-    void SetAfterHandler(std::function<void()> afterHandler);
+    // Where the keys an input method commits go: the dialog manager.
+    void SetKeyRoute(std::function<void(const KeyStroke&)> route);
 
-    // A character without a key-down, as another program sends it.
-    void ReceiveChar(char32_t ch, unsigned repCnt);
-
-    bool WantsReturn() const;
     // The control's own context menu at the caret, as the Menu key opens it.
     void ShowMenuAtCaret();
     // Code-point positions, as the logic counts them, to Qt's UTF-16 ones.
@@ -50,19 +44,17 @@ protected:
     std::u32string ClipboardText() const override;
     void SetClipboardText(const std::u32string& text) override;
 
+    // Every key reaches the control through the dialog manager; Qt's own
+    // editing never runs.
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     int Anchor() const;
-    void KeyDown(unsigned vk, unsigned repCnt);
-    void Char(char32_t ch, unsigned repCnt);
-    void AfterHandler();
 
     int m_id;
     std::uint32_t m_style;
     int m_height;
-    CEdit* m_bound = nullptr;
-    std::function<void()> m_afterHandler;
+    std::function<void(const KeyStroke&)> m_keyRoute;
 };

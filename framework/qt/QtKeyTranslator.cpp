@@ -102,6 +102,22 @@ TranslatedKey QtKeyTranslator::Translate(const QKeyEvent& event) {
     return Translate(event.key(), event.modifiers(), event.text());
 }
 
+KeyStroke QtKeyTranslator::Stroke(const QKeyEvent& event) {
+    const TranslatedKey key = Translate(event);
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    KeyStroke stroke;
+    stroke.vk = key.virtualKey;
+    stroke.ch = key.character.value_or(0);
+    // Backtab is Tab with Shift, whether or not the event says Shift.
+    stroke.shift = modifiers.testFlag(Qt::ShiftModifier) || event.key() == Qt::Key_Backtab;
+    stroke.ctrl = modifiers.testFlag(Qt::ControlModifier);
+    stroke.alt = modifiers.testFlag(Qt::AltModifier);
+    // A synthesised event can carry 0, which the input line applies without
+    // checking.
+    stroke.repeat = static_cast<unsigned>(event.count());
+    return stroke;
+}
+
 TranslatedKey QtKeyTranslator::Translate(int qtKey, Qt::KeyboardModifiers modifiers,
                                          const QString& text) {
     if (const auto vk = Lookup(kKeysWithoutCharacter, qtKey)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/api/DialogDriver.h"
+
 #include <QString>
 #include <Qt>
 
@@ -31,6 +33,9 @@ class QtKeyTranslator {
 public:
     static TranslatedKey Translate(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
     static TranslatedKey Translate(const QKeyEvent& event);
+    // The key press as the dialog manager takes it: the translated key with
+    // the modifiers held and the character's repeat count.
+    static KeyStroke Stroke(const QKeyEvent& event);
 
     // The event a keyboard gives for virtual key vk with the character ch
     // (0 for none) and the modifiers held; the inverse of Translate.

@@ -280,11 +280,6 @@ void DialogManager::Click(int id) {
         Press(*control);
 }
 
-void DialogManager::Clicked(int id) {
-    if (Live())
-        Command(id);
-}
-
 // A click on a button: an automatic check box flips, then the command.
 void DialogManager::Press(Control& control) {
     if (IsKind(*control.tmpl, BS_AUTOCHECKBOX)) {
@@ -295,6 +290,8 @@ void DialogManager::Press(Control& control) {
 }
 
 void DialogManager::Command(int id) {
+    if (!Live())
+        return;
     m_dialog.HandleCommand(static_cast<unsigned>(id), BN_CLICKED);
     DeliverPosted();
 }

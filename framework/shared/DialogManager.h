@@ -31,9 +31,10 @@
 // decides through its DialogView. It feeds the input in: Key (to the control
 // with the focus) or KeyTo (to the control its toolkit delivered the key
 // to), Click (a click the manager carries out: an automatic check box flips
-// through its peer) or Clicked (a button the toolkit has already toggled),
-// SelectWithMouse, SysCommand, and NoteFocus when the toolkit moved the
-// focus by itself.
+// through its peer) or Command (the command of a button the toolkit has
+// clicked and toggled itself, or of the toolkit's own ways to end a
+// dialog), SelectWithMouse, SysCommand, and NoteFocus when the toolkit moved
+// the focus by itself.
 
 #include "framework/api/DialogDriver.h"
 #include "framework/shared/PostedQueue.h"
@@ -106,7 +107,7 @@ public:
     // target: the control the key was given to; none, the dialog itself.
     void KeyTo(std::optional<std::size_t> target, const KeyStroke& key);
     void Click(int id);
-    void Clicked(int id);
+    void Command(int id);
     void SelectWithMouse(int id, int start, int end);
     void SysCommand(unsigned id);
 
@@ -130,7 +131,6 @@ private:
     void Mnemonic(Control& control);
     Control* WithMnemonic(unsigned vk);
     void Press(Control& control);
-    void Command(int id);
     void Focus(std::size_t index, FocusReason reason);
     void FocusFirstTabStop();
     void MoveFocus(bool backwards);

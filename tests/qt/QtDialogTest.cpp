@@ -197,6 +197,26 @@ TEST_F(QtDialogs, TabFollowsTheTemplateOrderOfTabStops) {
     }
     Play("{Shift+Tab}");
     EXPECT_EQ(Driver().FocusedControl(), IDC_RESULT);
+    // As the native dialog manager: Ctrl makes no difference.
+    Play("{Ctrl+Tab}");
+    EXPECT_EQ(Driver().FocusedControl(), IDC_INPUT);
+    EXPECT_EQ(Window(m_dlg)->focusWidget(), Widget(IDC_INPUT));
+}
+
+// The dialog manager decides where the focus is and the window shows it on
+// the real widgets; where Qt moves it itself (a click into an edit), the
+// manager follows.
+TEST_F(QtDialogs, TheFocusOnTheWidgetsIsTheDialogManagers) {
+    OpenMain();
+    Play("{Tab}");
+    EXPECT_EQ(Window(m_dlg)->focusWidget(), Widget(IDC_DAY));
+    QTest::mouseClick(Widget(IDC_RESULT), Qt::LeftButton);
+    EXPECT_EQ(Driver().FocusedControl(), IDC_RESULT);
+    // A click on a box leaves the focus where it was.
+    QTest::mouseClick(Widget(IDC_HOUR), Qt::LeftButton);
+    EXPECT_EQ(Driver().ControlCheck(IDC_HOUR), 1);
+    EXPECT_EQ(Driver().FocusedControl(), IDC_RESULT);
+    EXPECT_EQ(Window(m_dlg)->focusWidget(), Widget(IDC_RESULT));
 }
 
 TEST_F(QtDialogs, RealKeyEventsTypeIntoTheInputLine) {
