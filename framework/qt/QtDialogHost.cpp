@@ -4,9 +4,9 @@
 #include "framework/api/DialogTemplate.h"
 #include "framework/api/KeyCodes.h"
 #include "framework/qt/ControlNames.h"
-#include "framework/qt/DialogUnits.h"
 #include "framework/qt/FontChoice.h"
 #include "framework/qt/QtButtonPeer.h"
+#include "framework/qt/QtDialogUnits.h"
 #include "framework/qt/QtDialogWindow.h"
 #include "framework/qt/QtEdit.h"
 #include "framework/qt/QtIcons.h"
@@ -67,12 +67,12 @@ void QtDialogHost::BuildWindow() {
     const QFont font =
         FontChoice::ForTemplate(std::string(m_template.fontName), m_template.fontPoints);
     m_window->setFont(font);
-    const DialogUnits units = DialogUnits::FromFont(font);
+    const DialogUnits units = QtDialogUnits::ForFont(font);
     m_window->setFixedSize(units.ToPixelsX(m_template.cx), units.ToPixelsY(m_template.cy));
     m_widgets.reserve(m_template.controls.size());
     for (const ControlTemplate& t : m_template.controls) {
         QWidget* widget = MakeControl(t);
-        widget->setGeometry(units.ToPixels(QRect(t.x, t.y, t.cx, t.cy)));
+        widget->setGeometry(QtDialogUnits::ToPixels(units, QRect(t.x, t.y, t.cx, t.cy)));
         widget->setObjectName(ControlNames::ObjectName(t.id));
         widget->installEventFilter(m_window.data());
         m_widgets.push_back(widget);

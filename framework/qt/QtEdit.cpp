@@ -2,6 +2,7 @@
 
 #include "framework/api/DialogTemplate.h"
 #include "framework/api/KeyCodes.h"
+#include "framework/shared/Utf16.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -13,6 +14,20 @@
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+// Code-point positions, as the logic counts them, to Qt's UTF-16 ones.
+int ToUtf16(const QString& text, std::uint32_t codePoints) {
+    return static_cast<int>(Utf16Index(text.toStdU16String(), codePoints));
+}
+
+std::uint32_t ToCodePoints(const QString& text, int utf16) {
+    const auto units = static_cast<std::size_t>(std::max(utf16, 0));
+    return static_cast<std::uint32_t>(CodePointIndex(text.toStdU16String(), units));
+}
+
+} // namespace
 
 QtEdit::QtEdit(int id, std::uint32_t style, int heightInDialogUnits, QWidget* parent)
     : QLineEdit(parent), m_id(id), m_style(style), m_height(heightInDialogUnits) {
@@ -51,26 +66,6 @@ void QtEdit::ShowMenuAtCaret() {
 
 void QtEdit::SetKeyRoute(std::function<void(const KeyStroke&)> route) {
     m_keyRoute = std::move(route);
-}
-
-int QtEdit::ToUtf16(const QString& value, std::uint32_t codePoints) {
-    int index = 0;
-    for (std::uint32_t n = 0; n < codePoints && index < value.size(); ++n) {
-        const bool pair = value.at(index).isHighSurrogate() && index + 1 < value.size() &&
-                          value.at(index + 1).isLowSurrogate();
-        index += pair ? 2 : 1;
-    }
-    return index;
-}
-
-std::uint32_t QtEdit::ToCodePoints(const QString& value, int utf16) {
-    std::uint32_t n = 0;
-    for (int index = 0; index < utf16 && index < value.size(); ++n) {
-        const bool pair = value.at(index).isHighSurrogate() && index + 1 < value.size() &&
-                          value.at(index + 1).isLowSurrogate();
-        index += pair ? 2 : 1;
-    }
-    return n;
 }
 
 int QtEdit::Anchor() const {

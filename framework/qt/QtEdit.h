@@ -32,9 +32,6 @@ public:
 
     // The control's own context menu at the caret, as the Menu key opens it.
     void ShowMenuAtCaret();
-    // Code-point positions, as the logic counts them, to Qt's UTF-16 ones.
-    static int ToUtf16(const QString& text, std::uint32_t codePoints);
-    static std::uint32_t ToCodePoints(const QString& text, int utf16);
 
 protected:
     Content Current() const override;

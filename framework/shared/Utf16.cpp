@@ -6,36 +6,37 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool StartsPair(const std::wstring& text, std::size_t i) {
+bool StartsPair(const Utf16String& text, std::size_t i) {
     return IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]);
 }
 
 } // namespace
 
-bool IsHighSurrogate(wchar_t unit) {
+bool IsHighSurrogate(Utf16Unit unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
 
-bool IsLowSurrogate(wchar_t unit) {
+bool IsLowSurrogate(Utf16Unit unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-char32_t CombineSurrogates(wchar_t high, wchar_t low) {
+char32_t CombineSurrogates(Utf16Unit high, Utf16Unit low) {
     return 0x10000 + ((static_cast<char32_t>(high) - 0xD800) << 10) +
            (static_cast<char32_t>(low) - 0xDC00);
 }
 
-std::wstring Utf16Units(char32_t ch) {
+Utf16String Utf16Units(char32_t ch) {
     if (ch < 0x10000)
-        return std::wstring(1, static_cast<wchar_t>(ch));
+        return Utf16String(1, static_cast<Utf16Unit>(ch));
     if (ch > 0x10FFFF)
-        return std::wstring(1, static_cast<wchar_t>(kReplacement));
+        return Utf16String(1, static_cast<Utf16Unit>(kReplacement));
     const char32_t v = ch - 0x10000;
-    return {static_cast<wchar_t>(0xD800 + (v >> 10)), static_cast<wchar_t>(0xDC00 + (v & 0x3FF))};
+    return {static_cast<Utf16Unit>(0xD800 + (v >> 10)),
+            static_cast<Utf16Unit>(0xDC00 + (v & 0x3FF))};
 }
 
-std::wstring ToUtf16(const std::string& utf8) {
-    std::wstring out;
+Utf16String ToUtf16(const std::string& utf8) {
+    Utf16String out;
     out.reserve(utf8.size());
     for (const char32_t ch : DecodeUtf8(utf8)) {
         const bool surrogate = ch >= 0xD800 && ch <= 0xDFFF;
@@ -44,7 +45,7 @@ std::wstring ToUtf16(const std::string& utf8) {
     return out;
 }
 
-std::string FromUtf16(const std::wstring& utf16) {
+std::string FromUtf16(const Utf16String& utf16) {
     std::u32string chars;
     chars.reserve(utf16.size());
     for (std::size_t i = 0; i < utf16.size(); ++i) {
@@ -60,14 +61,14 @@ std::string FromUtf16(const std::wstring& utf16) {
     return EncodeUtf8(chars);
 }
 
-std::size_t Utf16Index(const std::wstring& text, std::size_t codePoints) {
+std::size_t Utf16Index(const Utf16String& text, std::size_t codePoints) {
     std::size_t i = 0;
     for (std::size_t n = 0; n < codePoints && i < text.size(); ++n)
         i += StartsPair(text, i) ? 2 : 1;
     return i;
 }
 
-std::size_t CodePointIndex(const std::wstring& text, std::size_t utf16) {
+std::size_t CodePointIndex(const Utf16String& text, std::size_t utf16) {
     std::size_t n = 0;
     for (std::size_t i = 0; i < utf16 && i < text.size(); ++n)
         i += StartsPair(text, i) ? 2 : 1;

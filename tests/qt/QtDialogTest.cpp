@@ -7,10 +7,10 @@
 #include "framework/backend/HelpAddress.h"
 #include "framework/backend/Platform.h"
 #include "framework/qt/ControlNames.h"
-#include "framework/qt/DialogUnits.h"
 #include "framework/qt/FontChoice.h"
 #include "framework/qt/HelpOpener.h"
 #include "framework/qt/QtDialogHost.h"
+#include "framework/qt/QtDialogUnits.h"
 #include "framework/qt/QtDialogWindow.h"
 #include "framework/qt/QtMessageBox.h"
 #include "framework/qt/QtPlatform.h"
@@ -121,7 +121,7 @@ TEST_F(QtDialogs, EveryControlStandsAtItsTemplateRectangle) {
         QtDialogHost& host = Host(*dialog);
         const DialogTemplate& tmpl = host.Template();
         SCOPED_TRACE(tmpl.id);
-        const DialogUnits units = DialogUnits::FromFont(host.Window()->font());
+        const DialogUnits units = QtDialogUnits::ForFont(host.Window()->font());
         ASSERT_GT(units.BaseX(), 0);
         EXPECT_EQ(host.Window()->size(), QSize(units.ToPixelsX(tmpl.cx), units.ToPixelsY(tmpl.cy)));
         const QRect inside(QPoint(0, 0), host.Window()->size());
@@ -130,7 +130,7 @@ TEST_F(QtDialogs, EveryControlStandsAtItsTemplateRectangle) {
         ASSERT_EQ(host.ControlCount(), tmpl.controls.size());
         for (std::size_t i = 0; i < tmpl.controls.size(); ++i) {
             const QRect actual = host.ControlAt(i)->geometry();
-            const QRect expected = units.ToPixels(host.TemplateRect(i));
+            const QRect expected = QtDialogUnits::ToPixels(units, host.TemplateRect(i));
             EXPECT_EQ(actual, expected)
                 << "control " << i << ": " << Describe(actual) << " for " << Describe(expected);
             EXPECT_TRUE(inside.contains(actual)) << "control " << i << ": " << Describe(actual);

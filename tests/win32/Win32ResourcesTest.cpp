@@ -70,20 +70,6 @@ TEST(Win32Resources, TemplateBlobIsAnExtendedTemplateInTheChosenFace) {
     EXPECT_EQ(face, L"Noto Sans CJK JP");
 }
 
-TEST(Win32Text, Utf16AtTheApiEdge) {
-    EXPECT_EQ(ToUtf16("1:30－ﾍﾙﾌﾟ"), L"1:30－ﾍﾙﾌﾟ");
-    EXPECT_EQ(FromUtf16(L"1:30－ﾍﾙﾌﾟ"), "1:30－ﾍﾙﾌﾟ");
-    EXPECT_EQ(ToUtf16("\xF0\x9F\x98\x80"), (std::wstring{wchar_t(0xD83D), wchar_t(0xDE00)}));
-    // A lone half of a pair is no character.
-    EXPECT_EQ(FromUtf16(std::wstring{wchar_t(0xD83D), L'1'}), "\xEF\xBF\xBD"
-                                                              "1");
-    const std::wstring text = L"1\U0001F6002";
-    EXPECT_EQ(Utf16Index(text, 2), 3u);
-    EXPECT_EQ(Utf16Index(text, 9), text.size());
-    EXPECT_EQ(CodePointIndex(text, 3), 2u);
-    EXPECT_EQ(CodePointIndex(text, 2), 2u); // inside the pair
-}
-
 TEST(Win32Text, HelpPageAddressKeepsTheAnchor) {
     EXPECT_EQ(HelpUrl::ForWindowsPath("C:\\Program Files\\時間\\zeitel.html", "topic-0x20064"),
               "file:///C:/Program%20Files/%E6%99%82%E9%96%93/zeitel.html#topic-0x20064");

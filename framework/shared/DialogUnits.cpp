@@ -1,8 +1,4 @@
-#include "framework/qt/DialogUnits.h"
-
-#include <QFont>
-#include <QFontMetrics>
-#include <QString>
+#include "framework/shared/DialogUnits.h"
 
 #include <cstdint>
 #include <limits>
@@ -15,12 +11,6 @@ DialogUnits DialogUnits::FromMetrics(int latinWidth, int fontHeight) {
     return DialogUnits((latinWidth / 26 + 1) / 2, fontHeight);
 }
 
-DialogUnits DialogUnits::FromFont(const QFont& font) {
-    const QFontMetrics metrics(font);
-    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    return FromMetrics(metrics.horizontalAdvance(letters), metrics.height());
-}
-
 int DialogUnits::ToPixelsX(int dialogUnits) const {
     return MulDiv(dialogUnits, m_baseX, 4);
 }
@@ -29,9 +19,9 @@ int DialogUnits::ToPixelsY(int dialogUnits) const {
     return MulDiv(dialogUnits, m_baseY, 8);
 }
 
-QRect DialogUnits::ToPixels(const QRect& dialogRect) const {
-    return QRect(ToPixelsX(dialogRect.x()), ToPixelsY(dialogRect.y()),
-                 ToPixelsX(dialogRect.width()), ToPixelsY(dialogRect.height()));
+DialogUnits::Rect DialogUnits::ToPixels(const Rect& dialogRect) const {
+    return {ToPixelsX(dialogRect.x), ToPixelsY(dialogRect.y), ToPixelsX(dialogRect.width),
+            ToPixelsY(dialogRect.height)};
 }
 
 int DialogUnits::MulDiv(int a, int b, int c) {

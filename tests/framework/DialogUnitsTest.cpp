@@ -1,10 +1,20 @@
-#include "framework/qt/DialogUnits.h"
+#include "framework/shared/DialogUnits.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
+
+// So that a failure shows the rectangles.
+void PrintTo(const DialogUnits::Rect& r, std::ostream* os) {
+    *os << r.x << "," << r.y << " " << r.width << "x" << r.height;
+}
 
 namespace {
+
+DialogUnits::Rect R(int x, int y, int width, int height) {
+    return {x, y, width, height};
+}
 
 struct MulDivCase {
     int a, b, c, expected;
@@ -51,13 +61,13 @@ TEST(DialogUnits, BaseUnitsFromLetterWidthAndHeight) {
 
 TEST(DialogUnits, RectanglesConvertPositionAndSizeEachOnItsOwn) {
     const DialogUnits units(7, 15);
-    EXPECT_EQ(units.ToPixels(QRect(70, 38, 160, 12)), QRect(123, 71, 280, 23));
-    EXPECT_EQ(units.ToPixels(QRect(0, 0, 239, 56)), QRect(0, 0, 418, 105));
+    EXPECT_EQ(units.ToPixels(R(70, 38, 160, 12)), R(123, 71, 280, 23));
+    EXPECT_EQ(units.ToPixels(R(0, 0, 239, 56)), R(0, 0, 418, 105));
     // Doubling the base units (a font at twice the size) doubles the layout,
     // up to the rounding of each value.
     const DialogUnits twice(14, 30);
-    EXPECT_EQ(twice.ToPixels(QRect(10, 4, 20, 8)), QRect(35, 15, 70, 30));
-    EXPECT_EQ(units.ToPixels(QRect(10, 4, 20, 8)), QRect(18, 8, 35, 15));
+    EXPECT_EQ(twice.ToPixels(R(10, 4, 20, 8)), R(35, 15, 70, 30));
+    EXPECT_EQ(units.ToPixels(R(10, 4, 20, 8)), R(18, 8, 35, 15));
 }
 
 } // namespace
