@@ -135,6 +135,12 @@ void DialogManager::NoteFocus(std::size_t index) {
 }
 
 void DialogManager::Focus(std::size_t index, FocusReason reason) {
+    // An edit that the keyboard moves the focus to has all its text
+    // selected, as the native dialog manager selects it (DLGC_HASSETSEL).
+    const bool byKeyboard = reason == FocusReason::Tab || reason == FocusReason::Backtab ||
+                            reason == FocusReason::Mnemonic;
+    if (byKeyboard && m_controls[index].edit)
+        m_controls[index].edit->SetSel(0, -1);
     m_focus = index;
     m_view.ShowFocus(index, reason);
 }

@@ -7,7 +7,8 @@
 //
 // - Focus: the tab stops (WS_TABSTOP) in template order. When OnInitDialog
 //   answers 1 the first of them has the focus; Tab and Shift+Tab move along
-//   them (Ctrl changes nothing); a click leaves the focus where it is; an
+//   them (Ctrl changes nothing), and an edit they (or a mnemonic) move it to
+//   has its whole text selected; a click leaves the focus where it is; an
 //   edit selected with the mouse takes it.
 // - The dialog's keys, never a control's: Escape gives IDCANCEL; Enter gives
 //   IDOK unless the focused edit is multi-line with ES_WANTRETURN; F1

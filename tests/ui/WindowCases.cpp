@@ -275,6 +275,18 @@ const std::vector<WindowCase>& WindowCases() {
          .script = "{Tab}{Enter}",
          .closed = 1,
          .messageBoxes = 0},
+        // The dialog manager selects the whole text of an edit that Tab or
+        // Shift+Tab moves the focus to, so the next key replaces it.
+        {.name = "Tab back into the input line selects its text",
+         .script = "12{Shift+Tab}{Tab}",
+         .input = "12",
+         .selStart = 0,
+         .selEnd = 2},
+        {.name = "a key after Tab replaces the input line",
+         .script = "1:30{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}5",
+         .input = "5",
+         .result = "0d  0h  0m  5s",
+         .verdicts = "yyyy......y"},
     };
     return cases;
 }
