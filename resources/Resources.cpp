@@ -50,6 +50,8 @@ DialogTemplate MainDialog() {
         {IDC_RESULT, ControlClass::Edit, "", kChild | ES_AUTOHSCROLL | ES_READONLY | WS_TABSTOP,
          WS_EX_RIGHT | WS_EX_TRANSPARENT, 50, 20, 175, 12},
     };
+    // The operators of the indicator, the sign marks and the memory mark.
+    t.shownTexts = "＋－×÷M";
     return t;
 }
 

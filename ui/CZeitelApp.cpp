@@ -1,8 +1,10 @@
 #include "ui/CZeitelApp.h"
 
+#include "resources/ProgramResources.h"
 #include "ui/CZeitelDlg.h"
 
-CZeitelApp::CZeitelApp() : m_pEngine(std::make_unique<CZeitelDocument>()) {}
+CZeitelApp::CZeitelApp()
+    : CWinApp(ProgramResources()), m_pEngine(std::make_unique<CZeitelDocument>()) {}
 
 CZeitelApp::~CZeitelApp() = default;
 

@@ -1,11 +1,11 @@
 #include "framework/api/CDialog.h"
 
+#include "framework/api/ApplicationResources.h"
 #include "framework/api/CDataExchange.h"
 #include "framework/api/CWinApp.h"
 #include "framework/api/FrameworkObserver.h"
 #include "framework/backend/DialogHost.h"
 #include "framework/backend/Platform.h"
-#include "resources/Resources.h"
 
 CDialog::CDialog(int templateId, CDialog* parent) : m_templateId(templateId), m_parent(parent) {}
 
@@ -15,7 +15,8 @@ bool CDialog::MakeHost() {
     if (m_host)
         return true;
     Platform* platform = GetPlatform();
-    const DialogTemplate* tmpl = FindDialogTemplate(m_templateId);
+    const ApplicationResources* resources = AfxGetResources();
+    const DialogTemplate* tmpl = resources ? resources->FindDialogTemplate(m_templateId) : nullptr;
     if (!platform || !tmpl)
         return false;
     m_host = platform->CreateDialogHost(*this, *tmpl, m_parent);

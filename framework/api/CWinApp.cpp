@@ -1,9 +1,8 @@
 #include "framework/api/CWinApp.h"
 
+#include "framework/api/ApplicationResources.h"
 #include "framework/api/FrameworkObserver.h"
 #include "framework/backend/Platform.h"
-#include "resources/Resources.h"
-#include "resources/Texts.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ std::string WithoutExtension(const std::string& name) {
 
 } // namespace
 
-CWinApp::CWinApp() {
+CWinApp::CWinApp(const ApplicationResources& resources) : m_resources(resources) {
     if (!g_app)
         g_app = this;
 }
@@ -33,6 +32,10 @@ CWinApp::~CWinApp() {
 
 CWinApp* AfxGetApp() {
     return g_app;
+}
+
+const ApplicationResources* AfxGetResources() {
+    return g_app ? &g_app->Resources() : nullptr;
 }
 
 bool CWinApp::InitInstance() {
@@ -60,7 +63,7 @@ HICON CWinApp::LoadIcon(int resourceId) const {
 }
 
 std::string CWinApp::LoadString(int resourceId) const {
-    return LoadResourceString(resourceId);
+    return m_resources.LoadString(resourceId);
 }
 
 int CWinApp::WinHelp(std::uintptr_t data, unsigned command) {
@@ -78,7 +81,7 @@ void CWinApp::ReportHelpFailed() {
     if (!platform)
         return;
     const unsigned type = MB_OK | MB_ICONEXCLAMATION;
-    const std::string text(LoadText(TextId::HelpFailed));
+    const std::string text(m_resources.Text(FrameworkText::HelpFailed));
     const int answer = platform->MessageBox(text, m_pszAppName, type);
     if (FrameworkObserver* observer = GetFrameworkObserver())
         observer->OnMessageBox(text, m_pszAppName, type, answer);

@@ -8,11 +8,14 @@
 
 #include <string>
 
+class ApplicationResources;
 class CDialog;
 
 class CWinApp {
 public:
-    CWinApp();
+    // The application's resources, which the framework reads while the
+    // application object lives (AfxGetResources).
+    explicit CWinApp(const ApplicationResources& resources);
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
     virtual ~CWinApp();
@@ -26,6 +29,7 @@ public:
 
     HICON LoadIcon(int resourceId) const;
     std::string LoadString(int resourceId) const;
+    const ApplicationResources& Resources() const { return m_resources; }
 
     // The framework's Help handler: the help file at a dialog's topic; on
     // failure the framework's own message, captioned with the app name.
@@ -41,6 +45,9 @@ public:
     std::string m_pszAppName;
     // The program's path with its extension replaced by ".HLP".
     std::string m_pszHelpFilePath;
+
+private:
+    const ApplicationResources& m_resources;
 };
 
 // The current application object, or nullptr.

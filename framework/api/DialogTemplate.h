@@ -96,6 +96,9 @@ struct DialogTemplate {
     int cx = 0;
     int cy = 0;
     std::vector<ControlTemplate> controls;
+    // What the window logic writes into the controls besides their own
+    // texts (UTF-8), for a backend that picks a face that draws it all.
+    std::string_view shownTexts;
 
     const ControlTemplate* FindControl(int controlId) const;
 };

@@ -1,8 +1,8 @@
 #include "framework/backend/Platform.h"
 
+#include "framework/api/ApplicationResources.h"
 #include "framework/api/CWinApp.h"
 #include "framework/backend/HelpAddress.h"
-#include "resources/ResourceIds.h"
 
 namespace {
 Platform* g_platform = nullptr;
@@ -46,6 +46,8 @@ HICON ResourceIcon(int resourceId) {
     (void)resourceId;
     return nullptr;
 #else
-    return resourceId == IDR_MAINFRAME ? HICON{resourceId} : HICON{};
+    const ApplicationResources* resources = AfxGetResources();
+    const bool has = resources && !resources->IconPictures(resourceId).empty();
+    return has ? HICON{resourceId} : HICON{};
 #endif
 }

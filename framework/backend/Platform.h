@@ -15,8 +15,8 @@
 // - MessageBox: a modal box with no owner window (the framework's own
 //   messages), answered by ScriptedAnswers() when the run is scripted;
 // - LoadIcon: the icon resource for a window, or no icon; the base knows
-//   the application icon by its id only, which is all that backends without
-//   native icons need.
+//   the application's icons by their ids only (ApplicationResources), which
+//   is all that backends without native icons need.
 // It may:
 // - QuitHelp: close a help window of its own (HELP_QUIT); the default does
 //   nothing, since a browser's window is the user's;

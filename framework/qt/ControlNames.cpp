@@ -1,56 +1,39 @@
 #include "framework/qt/ControlNames.h"
 
+#include "framework/api/ApplicationResources.h"
+#include "framework/api/DialogTemplate.h"
 #include "framework/api/WinDefs.h"
-#include "framework/shared/AccessibleNames.h"
-#include "resources/ResourceIds.h"
 
-#include <array>
+#include <string_view>
 
 namespace {
 
-struct Name {
-    int id;
-    const char* objectName;
-};
-
-constexpr std::array<Name, 13> kNames{{
-    {IDOK, "IDOK"},
-    {IDCANCEL, "IDCANCEL"},
-    {IDC_OPERATOR, "IDC_OPERATOR"},
-    {IDC_SIGN, "IDC_SIGN"},
-    {IDC_RESULT, "IDC_RESULT"},
-    {IDC_INPUT, "IDC_INPUT"},
-    {IDC_DAY, "IDC_DAY"},
-    {IDC_HOUR, "IDC_HOUR"},
-    {IDC_MIN, "IDC_MIN"},
-    {IDC_SEC, "IDC_SEC"},
-    {IDC_ABS, "IDC_ABS"},
-    {IDC_SIGN_BUTTON, "IDC_SIGN_BUTTON"},
-    {IDC_MEMORY, "IDC_MEMORY"},
-}};
-
-const Name* Find(int id) {
-    for (const Name& name : kNames) {
-        if (name.id == id) {
-            return &name;
-        }
-    }
-    return nullptr;
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
 
 QString ControlNames::ObjectName(int id) {
-    const Name* name = Find(id);
-    if (name) {
-        return QString::fromLatin1(name->objectName);
+    // The framework's own ids first.
+    switch (id) {
+    case IDOK:
+        return QStringLiteral("IDOK");
+    case IDCANCEL:
+        return QStringLiteral("IDCANCEL");
+    case IDC_STATIC:
+        return QStringLiteral("IDC_STATIC");
+    default:
+        break;
     }
-    return id == -1 ? QStringLiteral("IDC_STATIC") : QStringLiteral("ID_%1").arg(id);
+    const ApplicationResources* resources = AfxGetResources();
+    const std::string_view symbol = resources ? resources->ControlName(id) : std::string_view();
+    return symbol.empty() ? QStringLiteral("ID_%1").arg(id) : FromView(symbol);
 }
 
 QString ControlNames::AccessibleName(int id) {
-    const char* name = ::AccessibleName(id);
-    return name ? QString::fromLatin1(name) : QString();
+    const ApplicationResources* resources = AfxGetResources();
+    return resources ? FromView(resources->AccessibleName(id)) : QString();
 }
 
 QString ControlNames::WithoutMnemonic(const QString& text) {

@@ -3,8 +3,9 @@
 #include <QString>
 
 // The names a control is known by to tests and to assistive technology: its
-// id's name as objectName (IDC_INPUT, ...) and a short accessible name for
-// the controls whose text does not say what they are.
+// id's symbol as objectName (IDOK, IDC_INPUT, ...: the application names its
+// own ids) and a short accessible name for the controls whose text does not
+// say what they are.
 class ControlNames {
 public:
     static QString ObjectName(int id);

@@ -1,5 +1,6 @@
 #include "framework/qt/QtDialogHost.h"
 
+#include "framework/api/ApplicationResources.h"
 #include "framework/api/CDialog.h"
 #include "framework/api/DialogTemplate.h"
 #include "framework/api/KeyCodes.h"
@@ -15,7 +16,6 @@
 #include "framework/qt/QtPlatform.h"
 #include "framework/qt/QtStaticPeer.h"
 #include "framework/shared/StandardEdit.h"
-#include "resources/Texts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -109,7 +109,7 @@ QWidget* QtDialogHost::MakeStatic(const ControlTemplate& t) {
     if ((t.style & SS_TYPEMASK) == SS_ICON) {
         label->setPixmap(QtIcons::Pixmap(t.iconId, 32));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setAccessibleDescription(QStringLiteral("Zeitel"));
+        label->setAccessibleDescription(QtIcons::Description(t.iconId));
     } else {
         label->setTextFormat(Qt::PlainText);
         QString text = Text(t.text);
@@ -367,7 +367,9 @@ void QtDialogHost::ShowSystemMenu(const QPoint& globalPos) {
     menu.setObjectName(QStringLiteral("SystemMenu"));
     menu.setAccessibleName(QStringLiteral("System menu"));
     // The system menu's own item; the window's items follow it.
-    QAction* close = menu.addAction(Text(LoadText(TextId::CloseMenuItem)));
+    const ApplicationResources* resources = AfxGetResources();
+    QAction* close = menu.addAction(
+        Text(resources ? resources->Text(FrameworkText::CloseMenuItem) : std::string_view()));
     close->setData(SC_CLOSE);
     for (const MenuItem& item : m_systemMenu) {
         if ((item.flags & MF_SEPARATOR) != 0) {

@@ -1,23 +1,43 @@
 #include "framework/qt/QtIcons.h"
 
-#include "resources/ResourceIds.h"
+#include "framework/api/ApplicationResources.h"
 
-// The images are XPM, which is C source text.
-#include "resources/icons/zeitel-16.xpm"
-#include "resources/icons/zeitel-32.xpm"
+#include <vector>
+
+namespace {
+
+std::vector<IconPicture> Pictures(int resourceId) {
+    const ApplicationResources* resources = AfxGetResources();
+    return resources ? resources->IconPictures(resourceId) : std::vector<IconPicture>();
+}
+
+} // namespace
 
 QIcon QtIcons::Icon(int resourceId) {
     QIcon icon;
-    if (resourceId == IDR_MAINFRAME) {
-        icon.addPixmap(QPixmap(zeitel_16_xpm));
-        icon.addPixmap(QPixmap(zeitel_32_xpm));
+    for (const IconPicture& picture : Pictures(resourceId)) {
+        icon.addPixmap(QPixmap(picture.xpm));
     }
     return icon;
 }
 
 QPixmap QtIcons::Pixmap(int resourceId, int size) {
-    if (resourceId != IDR_MAINFRAME) {
+    const std::vector<IconPicture> pictures = Pictures(resourceId);
+    if (pictures.empty()) {
         return {};
     }
-    return QPixmap(size <= 16 ? zeitel_16_xpm : zeitel_32_xpm);
+    const IconPicture* chosen = &pictures.front();
+    for (const IconPicture& picture : pictures) {
+        if (picture.size <= size) {
+            chosen = &picture;
+        }
+    }
+    return QPixmap(chosen->xpm);
+}
+
+QString QtIcons::Description(int resourceId) {
+    const ApplicationResources* resources = AfxGetResources();
+    const std::string_view text =
+        resources ? resources->IconDescription(resourceId) : std::string_view();
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

@@ -2,12 +2,17 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QString>
 
-// The program's icons, drawn in resources/icons/ as 16-colour images.
+// The application's icons (ApplicationResources: their pictures at their
+// own sizes) as Qt's icons and pixmaps.
 class QtIcons {
 public:
-    // Icon resource 128 at 16 and 32 pixels; an empty icon for other ids.
+    // Every picture of icon resource id; an empty icon for an id the
+    // application has no icon by.
     static QIcon Icon(int resourceId);
-    // The image of that size, for a static icon control.
+    // The picture of that size, or the largest below it, else the smallest,
+    // for a static icon control.
     static QPixmap Pixmap(int resourceId, int size);
+    static QString Description(int resourceId);
 };

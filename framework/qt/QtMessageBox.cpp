@@ -1,8 +1,8 @@
 #include "framework/qt/QtMessageBox.h"
 
+#include "framework/api/ApplicationResources.h"
 #include "framework/api/WinDefs.h"
 #include "framework/backend/MessageBoxAnswers.h"
-#include "resources/Texts.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -21,9 +21,13 @@ std::vector<QtMessageBox::Shown>& TheShown() {
     return shown;
 }
 
-QString Localised(TextId id) {
-    const std::string_view text = LoadText(id);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// A button's caption in the program's language; Qt's own without one.
+void Name(QAbstractButton* button, FrameworkText caption) {
+    const ApplicationResources* resources = AfxGetResources();
+    const std::string_view text = resources ? resources->Text(caption) : std::string_view();
+    if (button && !text.empty()) {
+        button->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
 }
 
 QStringList ButtonTexts(const QMessageBox& box) {
@@ -81,12 +85,8 @@ int QtMessageBox::Show(QWidget* owner, const std::string& text, const std::strin
     QMessageBox box(IconFor(type), QString::fromStdString(caption), QString::fromStdString(text),
                     ButtonsFor(type), owner);
     box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
-    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
-        ok->setText(Localised(TextId::OkButton));
-    }
-    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) {
-        cancel->setText(Localised(TextId::CancelButton));
-    }
+    Name(box.button(QMessageBox::Ok), FrameworkText::OkButton);
+    Name(box.button(QMessageBox::Cancel), FrameworkText::CancelButton);
     box.setDefaultButton(QMessageBox::Ok);
     // exec() is a modal run of its own; whether the box really is the modal
     // window is checked once it is up.

@@ -1,7 +1,7 @@
 #pragma once
 
 // The help page's address at a topic's anchor, as the browser is given it:
-// file:///C:/.../zeitel.html#topic-0x20066.
+// file:///C:/.../program.html#topic-0x20066.
 
 #include <string>
 

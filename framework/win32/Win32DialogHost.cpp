@@ -1,9 +1,9 @@
 #include "framework/win32/Win32DialogHost.h"
 
+#include "framework/api/ApplicationResources.h"
 #include "framework/api/CDialog.h"
 #include "framework/api/CWnd.h"
 #include "framework/api/DialogTemplate.h"
-#include "framework/shared/AccessibleNames.h"
 #include "framework/shared/StandardEdit.h"
 #include "framework/shared/Utf16.h"
 #include "framework/win32/DialogTemplateBlob.h"
@@ -22,12 +22,10 @@
 
 namespace {
 
-// What the logic writes into the indicators and the sign marks, besides the
-// templates' own texts: the face must have these glyphs too.
-constexpr const char* kShownSymbols = "＋－×÷M";
-
+// The templates' own texts and what the logic writes besides: the face must
+// have all their glyphs.
 std::vector<std::wstring> ShownTexts(const DialogTemplate& tmpl) {
-    std::vector<std::wstring> texts{ToUtf16(kShownSymbols)};
+    std::vector<std::wstring> texts{ToUtf16(std::string(tmpl.shownTexts))};
     for (const ControlTemplate& control : tmpl.controls)
         texts.push_back(ToUtf16(std::string(control.text)));
     return texts;
@@ -263,12 +261,14 @@ void Win32DialogHost::OnDpiChanged() {
 // The controls whose text does not say what they are get their names before
 // the first question is answered, once the controls are there.
 void Win32DialogHost::OnAccessibilityAsked() {
-    if (m_named || m_controls.empty())
+    const ApplicationResources* resources = AfxGetResources();
+    if (m_named || m_controls.empty() || !resources)
         return;
     m_named = true;
     for (const Control& control : m_controls)
-        if (const char* name = AccessibleName(control.tmpl->id); name && control.window)
-            m_platform.Accessibility().Name(control.window, ToUtf16(name));
+        if (const std::string_view name = resources->AccessibleName(control.tmpl->id);
+            !name.empty() && control.window)
+            m_platform.Accessibility().Name(control.window, ToUtf16(std::string(name)));
 }
 
 void Win32DialogHost::OnModalStart() {
