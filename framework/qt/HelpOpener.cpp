@@ -5,18 +5,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 
+#include <memory>
 #include <utility>
-
-HelpOpener::HelpOpener(QString page, Launcher launcher)
-    : m_page(std::move(page)), m_launcher(std::move(launcher)) {}
-
-bool HelpOpener::Open(const QString& anchor) const {
-    if (!m_launcher || m_page.isEmpty() || !QFileInfo(m_page).isFile()) {
-        return false;
-    }
-    return m_launcher(TopicUrl(m_page, anchor));
-}
 
 QUrl HelpOpener::TopicUrl(const QString& page, const QString& anchor) {
     QUrl url = QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath());
@@ -25,28 +17,43 @@ QUrl HelpOpener::TopicUrl(const QString& page, const QString& anchor) {
 }
 
 HelpOpener::Launcher HelpOpener::DesktopLauncher() {
-    return [](const QUrl& url) {
+    return [](const QUrl& url, Verdict verdict) {
         const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
         if (xdgOpen.isEmpty()) {
-            return QDesktopServices::openUrl(url);
+            verdict(QDesktopServices::openUrl(url));
+            return;
         }
-        return OpenWith(xdgOpen, url);
+        OpenWith(xdgOpen, url, std::move(verdict));
     };
 }
 
-bool HelpOpener::OpenWith(const QString& opener, const QUrl& url, int verdictMs) {
-    // xdg-open says at once when the desktop has nothing to open the page
-    // with; one that is still running has found a browser, which may keep it
-    // until the browser closes, so it is left to run.
+void HelpOpener::OpenWith(const QString& opener, const QUrl& url, Verdict verdict, int verdictMs) {
+    // xdg-open says soon when the desktop has nothing to open the page with;
+    // whichever comes first, its end or the time for an answer, is the
+    // verdict, and the other is then of no account.
     auto* process = new QProcess(QCoreApplication::instance());
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    auto* answerTime = new QTimer(process);
+    answerTime->setSingleShot(true);
+    auto pending = std::make_shared<Verdict>(std::move(verdict));
+    auto give = [pending](bool opened) {
+        if (*pending) {
+            const Verdict once = std::exchange(*pending, nullptr);
+            once(opened);
+        }
+    };
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, give](int code, QProcess::ExitStatus status) {
+                         give(status == QProcess::NormalExit && code == 0);
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, give](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart) {
+                             give(false);
+                             process->deleteLater();
+                         }
+                     });
+    QObject::connect(answerTime, &QTimer::timeout, process, [give] { give(true); });
+    answerTime->start(verdictMs);
     process->start(opener, {url.toString(QUrl::FullyEncoded)});
-    if (!process->waitForStarted()) {
-        process->deleteLater();
-        return false;
-    }
-    if (!process->waitForFinished(verdictMs)) {
-        return true;
-    }
-    return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
 }

@@ -7,6 +7,7 @@
 #include "framework/qt/QtMessageBox.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 QtPlatform::QtPlatform() : m_launcher(HelpOpener::DesktopLauncher()) {}
 
@@ -31,8 +32,18 @@ QtPlatform::CreateDialogHost(CDialog& dialog, const DialogTemplate& tmpl, CDialo
 }
 
 bool QtPlatform::OpenHelp(const std::string& page, const std::string& anchor) {
-    const HelpOpener opener(QString::fromStdString(page), m_launcher);
-    return opener.Open(QString::fromStdString(anchor));
+    const QString file = QString::fromStdString(page);
+    if (!m_launcher || !QFileInfo(file).isFile()) {
+        return false;
+    }
+    const std::weak_ptr<QtPlatform*> platform = m_self;
+    m_launcher(HelpOpener::TopicUrl(file, QString::fromStdString(anchor)), [platform](bool opened) {
+        const std::shared_ptr<QtPlatform*> alive = platform.lock();
+        if (alive && !opened) {
+            (*alive)->HelpFailed();
+        }
+    });
+    return true;
 }
 
 int QtPlatform::MessageBox(const std::string& text, const std::string& caption, unsigned type) {

@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -47,9 +48,9 @@ protected:
         ASSERT_TRUE(m_programDir.isValid());
         m_platform.SetModulePath(m_programDir.filePath(QStringLiteral("zeitel")).toStdString());
         m_platform.SetScripted(true);
-        m_platform.SetHelpLauncher([this](const QUrl& url) {
+        m_platform.SetHelpLauncher([this](const QUrl& url, const HelpOpener::Verdict& verdict) {
             m_opened.push_back(url);
-            return m_launcherWorks;
+            verdict(m_launcherWorks);
         });
         SetPlatform(&m_platform);
         m_app.InitApplication();
@@ -551,34 +552,86 @@ TEST(HelpPage, HasTheTopicsOfBothDialogs) {
               html.indexOf(QStringLiteral("lang=\"en\"")));
 }
 
-TEST(HelpOpener, TakesTheDesktopOpenersAnswer) {
+// An executable shell script at path.
+void WriteScript(const QString& path, const QString& body) {
+    QFile script(path);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    script.write(QStringLiteral("#!/bin/sh\n%1\n").arg(body).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The opener runs without anybody waiting for it: its answer arrives
+// through the event loop, soon or late.
+TEST(HelpOpener, TakesTheDesktopOpenersAnswerWithoutWaitingForIt) {
     QTemporaryDir dir;
     const QString seen = dir.filePath(QStringLiteral("seen"));
     const struct {
         const char* body;
+        int verdictMs;
         bool opened;
     } cases[] = {
-        {"exit 0", true},
-        {"echo 'no method available' >&2; exit 3", false},
-        {"sleep 5", true}, // still showing the page when the answer is due
+        {"exit 0", 3000, true},
+        {"echo 'no method available' >&2; exit 3", 3000, false},
+        {"sleep 1; exit 3", 3000, false}, // fails late
+        {"exec sleep 5", 300, true},      // still showing the page when the answer is due
     };
     const QUrl url(QStringLiteral("file:///opt/zeitel/share/zeitel/zeitel.html#topic-0x20066"));
     for (const auto& c : cases) {
         const QString opener = dir.filePath(QStringLiteral("xdg-open"));
-        QFile script(opener);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        script.write(QStringLiteral("#!/bin/sh\nprintf %s \"$1\" > '%1'\n%2\n")
-                         .arg(seen, QString::fromUtf8(c.body))
-                         .toUtf8());
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        WriteScript(opener, QStringLiteral("printf %s \"$1\" > '%1'\n%2").arg(seen, c.body));
         QFile::remove(seen);
-        EXPECT_EQ(HelpOpener::OpenWith(opener, url, 500), c.opened) << c.body;
+        std::optional<bool> verdict;
+        HelpOpener::OpenWith(
+            opener, url, [&verdict](bool opened) { verdict = opened; }, c.verdictMs);
+        // Nothing has waited for the opener yet.
+        EXPECT_FALSE(verdict.has_value()) << c.body;
+        ASSERT_TRUE(QTest::qWaitFor([&verdict] { return verdict.has_value(); }, 10000)) << c.body;
+        EXPECT_EQ(*verdict, c.opened) << c.body;
         QFile page(seen);
         ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << c.body;
         EXPECT_EQ(QString::fromUtf8(page.readAll()), url.toString()) << c.body;
     }
-    EXPECT_FALSE(HelpOpener::OpenWith(dir.filePath(QStringLiteral("missing")), url, 500));
+    std::optional<bool> missing;
+    HelpOpener::OpenWith(dir.filePath(QStringLiteral("missing")), url,
+                         [&missing](bool opened) { missing = opened; });
+    ASSERT_TRUE(QTest::qWaitFor([&missing] { return missing.has_value(); }, 10000));
+    EXPECT_FALSE(*missing);
+}
+
+// F1 never holds the window while the desktop's opener decides: the window
+// goes on taking keys, and an opener that fails after a while still brings
+// the framework's message.
+TEST(QtHelp, AnOpenerThatFailsLateStillGetsTheFrameworksMessage) {
+    QTemporaryDir bin;
+    WriteScript(bin.filePath(QStringLiteral("xdg-open")), QStringLiteral("sleep 1\nexit 4"));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ':' + path);
+    QTemporaryDir program;
+    QFile(program.filePath(QStringLiteral("zeitel.html"))).open(QIODevice::WriteOnly);
+
+    QtPlatform platform;
+    platform.SetModulePath(program.filePath(QStringLiteral("zeitel")).toStdString());
+    platform.SetScripted(true);
+    SetPlatform(&platform);
+    {
+        CZeitelApp app;
+        app.InitApplication();
+        CZeitelDlg dlg;
+        ASSERT_EQ(dlg.Create(), 1);
+        QtMessageBox::ClearShown();
+        dlg.Driver()->Type({VK_F1, 0});
+        EXPECT_TRUE(QtMessageBox::ShownBoxes().empty());
+        dlg.Driver()->Type({'9', U'9'});
+        EXPECT_EQ(dlg.Driver()->ControlText(IDC_INPUT), "9");
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QtMessageBox::ShownBoxes().empty(); }, 10000));
+        ASSERT_EQ(QtMessageBox::ShownBoxes().size(), 1u);
+        EXPECT_EQ(QtMessageBox::ShownBoxes()[0].text.toStdString(), "ﾍﾙﾌﾟの起動に失敗しました。");
+        EXPECT_EQ(QtMessageBox::ShownBoxes()[0].caption.toStdString(), "zeitel");
+        EXPECT_FALSE(dlg.IsEnded());
+    }
+    SetPlatform(nullptr);
+    qputenv("PATH", path);
 }
 
 } // namespace

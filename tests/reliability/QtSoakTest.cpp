@@ -21,7 +21,8 @@ TEST(QtSoak, RandomKeysKeepTheDesktopWindowSound) {
     platform.SetModulePath("/opt/zeitel/bin/zeitel");
     platform.SetScripted(true);
     // F1 among the keys must not start a browser.
-    platform.SetHelpLauncher([](const QUrl&) { return true; });
+    platform.SetHelpLauncher(
+        [](const QUrl&, const HelpOpener::Verdict& verdict) { verdict(true); });
     StepStream stream(20261225);
     long played = 0;
     long windows = 0;
