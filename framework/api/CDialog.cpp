@@ -19,9 +19,17 @@ bool CDialog::MakeHost() {
     const DialogTemplate* tmpl = resources ? resources->FindDialogTemplate(m_templateId) : nullptr;
     if (!platform || !tmpl)
         return false;
-    m_host = platform->CreateDialogHost(*this, *tmpl, m_parent);
+    m_host = platform->CreateDialogHost(*this, *tmpl, Owner());
     m_systemMenu = CMenu(m_host.get());
     return m_host != nullptr;
+}
+
+// A dialog made without a parent belongs to the main window, as the native
+// framework gives it one.
+CDialog* CDialog::Owner() const {
+    CWinApp* app = AfxGetApp();
+    CDialog* owner = m_parent ? m_parent : app ? app->m_pMainWnd : nullptr;
+    return owner == this ? nullptr : owner;
 }
 
 LRESULT CDialog::DoModal() {

@@ -75,6 +75,7 @@ protected:
 
 private:
     bool MakeHost();
+    CDialog* Owner() const;
 
     int m_templateId;
     CDialog* m_parent;

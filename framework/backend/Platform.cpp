@@ -2,6 +2,7 @@
 
 #include "framework/api/ApplicationResources.h"
 #include "framework/api/CWinApp.h"
+#include "framework/backend/DialogHost.h"
 #include "framework/backend/HelpAddress.h"
 
 namespace {
@@ -22,6 +23,17 @@ HICON Platform::LoadIcon(int resourceId) const {
 
 std::string Platform::ModulePath() const {
     return m_modulePath.empty() ? RunningProgramPath() : m_modulePath;
+}
+
+bool Platform::PlayModalHook(CDialog& dialog, DialogDriver& driver, DialogHost& host) {
+    if (!m_modalHook)
+        return false;
+    // The steps may set another hook for the dialogs they open.
+    const ModalHook hook = m_modalHook;
+    hook(dialog, driver);
+    if (!host.IsEnded())
+        host.End(0);
+    return true;
 }
 
 int Platform::WinHelp(const std::string& helpFile, unsigned command, std::uintptr_t data) {

@@ -7,7 +7,8 @@
 //
 // A backend must:
 // - CreateDialogHost: make (not yet show) the window of dialog from its
-//   template, modal to the parent's window when a parent is given;
+//   template, modal to owner's window when it has an owner (its parent, or
+//   else the application's main window);
 // - OpenHelp: open the help page (a file path) at the anchor in the
 //   desktop's help viewer; answer false when it could not, and the framework
 //   shows its failure message. A backend that learns the verdict only later
@@ -48,7 +49,7 @@ public:
     virtual ~Platform() = default;
 
     virtual std::unique_ptr<DialogHost>
-    CreateDialogHost(CDialog& dialog, const DialogTemplate& tmpl, CDialog* parent) = 0;
+    CreateDialogHost(CDialog& dialog, const DialogTemplate& tmpl, CDialog* owner) = 0;
     virtual bool OpenHelp(const std::string& page, const std::string& anchor) = 0;
     virtual void QuitHelp() {}
     virtual int MessageBox(const std::string& text, const std::string& caption, unsigned type) = 0;
@@ -73,7 +74,10 @@ public:
     // dialog still open afterwards ends with result 0.
     using ModalHook = std::function<void(CDialog& dialog, DialogDriver& driver)>;
     void SetModalHook(ModalHook hook) { m_modalHook = std::move(hook); }
-    const ModalHook& GetModalHook() const { return m_modalHook; }
+    bool HasModalHook() const { return static_cast<bool>(m_modalHook); }
+    // For a backend, once a dialog runs modally: the hook's steps, then the
+    // end of a dialog they left open (result 0). False without a hook.
+    bool PlayModalHook(CDialog& dialog, DialogDriver& driver, DialogHost& host);
 
     // A scripted run answers every message box from the queued answers; in
     // a run that is not, a person answers.

@@ -39,8 +39,8 @@ void HeadlessDialogHost::Create() {
 
 int HeadlessDialogHost::RunModal() {
     Create();
-    if (!IsEnded() && m_platform.GetModalHook())
-        m_platform.GetModalHook()(m_dialog, *this);
+    if (!IsEnded())
+        m_platform.PlayModalHook(m_dialog, *this, *this);
     if (!IsEnded())
         End(0);
     return m_result;

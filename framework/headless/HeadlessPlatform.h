@@ -18,7 +18,7 @@ public:
     explicit HeadlessPlatform(std::string modulePath);
 
     std::unique_ptr<DialogHost> CreateDialogHost(CDialog& dialog, const DialogTemplate& tmpl,
-                                                 CDialog* parent) override;
+                                                 CDialog* owner) override;
     bool OpenHelp(const std::string& page, const std::string& anchor) override;
     void QuitHelp() override;
     int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;

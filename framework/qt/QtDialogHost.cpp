@@ -42,6 +42,24 @@ Qt::Alignment StaticAlignment(std::uint32_t style) {
     }
 }
 
+// Qt's name for why the focus moved; a line edit selects its text for Tab
+// and a mnemonic by itself, as the dialog manager has done already.
+Qt::FocusReason QtFocusReason(DialogView::FocusReason reason) {
+    switch (reason) {
+    case DialogView::FocusReason::Tab:
+        return Qt::TabFocusReason;
+    case DialogView::FocusReason::Backtab:
+        return Qt::BacktabFocusReason;
+    case DialogView::FocusReason::Mnemonic:
+        return Qt::ShortcutFocusReason;
+    case DialogView::FocusReason::Mouse:
+        return Qt::MouseFocusReason;
+    case DialogView::FocusReason::Initial:
+        break;
+    }
+    return Qt::OtherFocusReason;
+}
+
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -248,13 +266,9 @@ void QtDialogHost::Create() {
 int QtDialogHost::RunModal() {
     EnsureCreated();
     if (!IsEnded()) {
-        if (const Platform::ModalHook& hook = m_platform.GetModalHook()) {
-            QTimer::singleShot(0, m_window.data(), [this, hook] {
-                hook(m_dialog, Driver());
-                if (!IsEnded()) {
-                    End(0);
-                }
-            });
+        if (m_platform.HasModalHook()) {
+            QTimer::singleShot(0, m_window.data(),
+                               [this] { m_platform.PlayModalHook(m_dialog, Driver(), *this); });
         }
         m_window->exec();
     }
@@ -321,23 +335,7 @@ void QtDialogHost::FocusArrived(QWidget* widget) {
 }
 
 void QtDialogHost::ShowFocus(std::size_t index, FocusReason reason) {
-    switch (reason) {
-    case FocusReason::Initial:
-        m_widgets[index]->setFocus(Qt::OtherFocusReason);
-        break;
-    case FocusReason::Tab:
-        m_widgets[index]->setFocus(Qt::TabFocusReason);
-        break;
-    case FocusReason::Backtab:
-        m_widgets[index]->setFocus(Qt::BacktabFocusReason);
-        break;
-    case FocusReason::Mnemonic:
-        m_widgets[index]->setFocus(Qt::ShortcutFocusReason);
-        break;
-    case FocusReason::Mouse:
-        m_widgets[index]->setFocus(Qt::MouseFocusReason);
-        break;
-    }
+    m_widgets[index]->setFocus(QtFocusReason(reason));
 }
 
 void QtDialogHost::Command(int id) {

@@ -1,7 +1,6 @@
 #include "framework/qt/QtPlatform.h"
 
 #include "framework/api/CDialog.h"
-#include "framework/api/CWinApp.h"
 #include "framework/qt/QtDialogHost.h"
 #include "framework/qt/QtDialogWindow.h"
 #include "framework/qt/QtMessageBox.h"
@@ -11,24 +10,11 @@
 
 QtPlatform::QtPlatform() : m_launcher(HelpOpener::DesktopLauncher()) {}
 
-QWidget* QtPlatform::OwnerFor(CDialog& dialog, CDialog* parent) const {
-    // A dialog made without a parent belongs to the main window, as the
-    // native framework gives it one.
-    CDialog* owner = parent;
-    if (!owner) {
-        CWinApp* app = AfxGetApp();
-        owner = app ? app->m_pMainWnd : nullptr;
-    }
-    if (!owner || owner == &dialog) {
-        return nullptr;
-    }
-    auto* host = dynamic_cast<QtDialogHost*>(owner->Host());
-    return host ? host->Window() : nullptr;
-}
-
 std::unique_ptr<DialogHost>
-QtPlatform::CreateDialogHost(CDialog& dialog, const DialogTemplate& tmpl, CDialog* parent) {
-    return std::make_unique<QtDialogHost>(*this, dialog, tmpl, OwnerFor(dialog, parent));
+QtPlatform::CreateDialogHost(CDialog& dialog, const DialogTemplate& tmpl, CDialog* owner) {
+    auto* ownerHost = owner ? dynamic_cast<QtDialogHost*>(owner->Host()) : nullptr;
+    return std::make_unique<QtDialogHost>(*this, dialog, tmpl,
+                                          ownerHost ? ownerHost->Window() : nullptr);
 }
 
 bool QtPlatform::OpenHelp(const std::string& page, const std::string& anchor) {

@@ -19,7 +19,7 @@ public:
     QtPlatform& operator=(const QtPlatform&) = delete;
 
     std::unique_ptr<DialogHost> CreateDialogHost(CDialog& dialog, const DialogTemplate& tmpl,
-                                                 CDialog* parent) override;
+                                                 CDialog* owner) override;
     bool OpenHelp(const std::string& page, const std::string& anchor) override;
     int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
 
@@ -30,8 +30,6 @@ protected:
     std::string RunningProgramPath() const override;
 
 private:
-    QWidget* OwnerFor(CDialog& dialog, CDialog* parent) const;
-
     HelpOpener::Launcher m_launcher;
     // Held by verdicts still to come, which count only while it lives.
     std::shared_ptr<QtPlatform*> m_self = std::make_shared<QtPlatform*>(this);

@@ -81,7 +81,7 @@ int Win32DialogHost::RunModal() {
     if (!m_ended) {
         m_modal = true;
         m_native.Show();
-        if (m_platform.GetModalHook())
+        if (m_platform.HasModalHook())
             m_native.PostModalStart();
         if (!NativeModalLoop::Run(Window(), [this] { return m_ended; }))
             End(IDCANCEL);
@@ -272,8 +272,5 @@ void Win32DialogHost::OnAccessibilityAsked() {
 }
 
 void Win32DialogHost::OnModalStart() {
-    if (const Platform::ModalHook& hook = m_platform.GetModalHook())
-        hook(m_dialog, Driver());
-    if (!m_ended)
-        End(0);
+    m_platform.PlayModalHook(m_dialog, Driver(), *this);
 }

@@ -1,7 +1,6 @@
 #include "framework/win32/Win32Platform.h"
 
 #include "framework/api/CDialog.h"
-#include "framework/api/CWinApp.h"
 #include "framework/shared/Utf16.h"
 #include "framework/win32/Win32DialogHost.h"
 #include "framework/win32/native/NativeDialog.h"
@@ -9,24 +8,6 @@
 #include "framework/win32/native/NativeIcons.h"
 #include "framework/win32/native/NativeMessageBox.h"
 #include "framework/win32/native/NativeProcess.h"
-
-namespace {
-
-// A dialog made without a parent belongs to the main window, as the native
-// framework gives it one.
-HWND OwnerFor(CDialog& dialog, CDialog* parent) {
-    CDialog* owner = parent;
-    if (!owner) {
-        CWinApp* app = AfxGetApp();
-        owner = app ? app->m_pMainWnd : nullptr;
-    }
-    if (!owner || owner == &dialog)
-        return nullptr;
-    auto* host = dynamic_cast<Win32DialogHost*>(owner->Host());
-    return host ? host->Window() : nullptr;
-}
-
-} // namespace
 
 Win32Platform::Win32Platform() {
     NativeProcess::InitControls();
@@ -38,8 +19,10 @@ Win32Platform::~Win32Platform() {
 }
 
 std::unique_ptr<DialogHost>
-Win32Platform::CreateDialogHost(CDialog& dialog, const DialogTemplate& tmpl, CDialog* parent) {
-    return std::make_unique<Win32DialogHost>(*this, dialog, tmpl, OwnerFor(dialog, parent));
+Win32Platform::CreateDialogHost(CDialog& dialog, const DialogTemplate& tmpl, CDialog* owner) {
+    auto* ownerHost = owner ? dynamic_cast<Win32DialogHost*>(owner->Host()) : nullptr;
+    return std::make_unique<Win32DialogHost>(*this, dialog, tmpl,
+                                             ownerHost ? ownerHost->Window() : nullptr);
 }
 
 bool Win32Platform::OpenHelp(const std::string& page, const std::string& anchor) {

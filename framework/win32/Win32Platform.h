@@ -19,7 +19,7 @@ public:
     Win32Platform& operator=(const Win32Platform&) = delete;
 
     std::unique_ptr<DialogHost> CreateDialogHost(CDialog& dialog, const DialogTemplate& tmpl,
-                                                 CDialog* parent) override;
+                                                 CDialog* owner) override;
     bool OpenHelp(const std::string& page, const std::string& anchor) override;
     // The framework's own messages, owned by the program's active dialog.
     int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;

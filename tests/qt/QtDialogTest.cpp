@@ -602,36 +602,24 @@ TEST(HelpOpener, TakesTheDesktopOpenersAnswerWithoutWaitingForIt) {
 // F1 never holds the window while the desktop's opener decides: the window
 // goes on taking keys, and an opener that fails after a while still brings
 // the framework's message.
-TEST(QtHelp, AnOpenerThatFailsLateStillGetsTheFrameworksMessage) {
+TEST_F(QtDialogs, AnOpenerThatFailsLateStillGetsTheFrameworksMessage) {
     QTemporaryDir bin;
     WriteScript(bin.filePath(QStringLiteral("xdg-open")), QStringLiteral("sleep 1\nexit 4"));
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", bin.path().toUtf8() + ':' + path);
-    QTemporaryDir program;
-    QFile(program.filePath(QStringLiteral("zeitel.html"))).open(QIODevice::WriteOnly);
-
-    QtPlatform platform;
-    platform.SetModulePath(program.filePath(QStringLiteral("zeitel")).toStdString());
-    platform.SetScripted(true);
-    SetPlatform(&platform);
-    {
-        CZeitelApp app;
-        app.InitApplication();
-        CZeitelDlg dlg;
-        ASSERT_EQ(dlg.Create(), 1);
-        QtMessageBox::ClearShown();
-        dlg.Driver()->Type({VK_F1, 0});
-        EXPECT_TRUE(QtMessageBox::ShownBoxes().empty());
-        dlg.Driver()->Type({'9', U'9'});
-        EXPECT_EQ(dlg.Driver()->ControlText(IDC_INPUT), "9");
-        EXPECT_TRUE(QTest::qWaitFor([] { return !QtMessageBox::ShownBoxes().empty(); }, 10000));
-        ASSERT_EQ(QtMessageBox::ShownBoxes().size(), 1u);
-        EXPECT_EQ(QtMessageBox::ShownBoxes()[0].text.toStdString(), "ﾍﾙﾌﾟの起動に失敗しました。");
-        EXPECT_EQ(QtMessageBox::ShownBoxes()[0].caption.toStdString(), "zeitel");
-        EXPECT_FALSE(dlg.IsEnded());
-    }
-    SetPlatform(nullptr);
+    m_platform.SetHelpLauncher(HelpOpener::DesktopLauncher());
+    MakeHelpPage();
+    ASSERT_EQ(m_dlg.Create(), 1);
+    Play("{F1}");
+    EXPECT_TRUE(QtMessageBox::ShownBoxes().empty());
+    Play("9");
+    EXPECT_EQ(Driver().ControlText(IDC_INPUT), "9");
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QtMessageBox::ShownBoxes().empty(); }, 10000));
     qputenv("PATH", path);
+    ASSERT_EQ(QtMessageBox::ShownBoxes().size(), 1u);
+    EXPECT_EQ(QtMessageBox::ShownBoxes()[0].text.toStdString(), "ﾍﾙﾌﾟの起動に失敗しました。");
+    EXPECT_EQ(QtMessageBox::ShownBoxes()[0].caption.toStdString(), "zeitel");
+    EXPECT_FALSE(m_dlg.IsEnded());
 }
 
 } // namespace

@@ -1,34 +1,13 @@
 #include "tests/ui/DialogKeys.h"
 
-#include "framework/api/FrameworkObserver.h"
-#include "framework/backend/Platform.h"
 #include "resources/ResourceIds.h"
-#include "ui/CCalcInputEdit.h"
-#include "ui/CZeitelApp.h"
+#include "tests/ui/StepByStep.h"
 #include "ui/CZeitelDlg.h"
 
-#include <gtest/gtest.h>
-
 #include <iterator>
-#include <utility>
+#include <tuple>
 
 namespace {
-
-class EventRecorder : public FrameworkObserver {
-public:
-    void OnPosted(CDialog&, unsigned message, WPARAM wParam, LPARAM) override {
-        if (message == WM_CALC_INPUT)
-            m_seen += (wParam & 1) != 0 ? 'y' : 'n';
-    }
-    void OnMessageBox(const std::string& text, const std::string&, unsigned, int answer) override {
-        m_seen += "[" + text + " -> " + std::to_string(answer) + "]";
-    }
-
-    std::string Take() { return std::exchange(m_seen, {}); }
-
-private:
-    std::string m_seen;
-};
 
 // The dialog's keys weighted over typing, editing and clicks, so that the
 // focus travels and comes back. Escape is mostly answered Cancel, so that
@@ -90,20 +69,12 @@ void PrintTo(const AfterDialogKey& state, std::ostream* os) {
 
 std::vector<AfterDialogKey> PlayDialogKeys(Platform& platform,
                                            const std::vector<ScriptStep>& steps) {
-    SetPlatform(&platform);
-    EventRecorder recorder;
-    SetFrameworkObserver(&recorder);
     std::vector<AfterDialogKey> seen;
-    {
-        CZeitelApp app;
-        app.InitApplication();
-        CZeitelDlg dlg;
-        dlg.Create();
-        DialogDriver& driver = *dlg.Driver();
-        for (std::size_t i = 0; i < steps.size() && !dlg.IsEnded(); ++i) {
-            PlayStep(steps[i], driver);
+    PlayStepByStep(
+        platform, steps,
+        [&seen](const CZeitelDlg& dlg, const DialogDriver& driver, const StepEvents& events) {
             AfterDialogKey after;
-            after.events = recorder.Take();
+            after.events = events.notifications + events.boxes;
             if (dlg.IsEnded()) {
                 after.closed = dlg.ModalResult();
             } else {
@@ -116,10 +87,7 @@ std::vector<AfterDialogKey> PlayDialogKeys(Platform& platform,
                 after.ticks = Ticks(driver);
             }
             seen.push_back(after);
-        }
-    }
-    SetFrameworkObserver(nullptr);
-    SetPlatform(nullptr);
+        });
     return seen;
 }
 
@@ -133,23 +101,7 @@ std::string RandomDialogKeyScript(std::mt19937& random, int keys) {
 
 void ExpectSameDialogKeys(Platform& reference, const char* referenceName, Platform& other,
                           const char* otherName, unsigned seeds, int keys) {
-    for (unsigned seed = 1; seed <= seeds; ++seed) {
-        std::mt19937 random(seed);
-        const std::string script = RandomDialogKeyScript(random, keys);
-        std::vector<ScriptStep> steps;
-        ScriptError error;
-        ASSERT_TRUE(ParseKeyScript(script, steps, error)) << error.message;
-
-        const std::vector<AfterDialogKey> expected = PlayDialogKeys(reference, steps);
-        const std::vector<AfterDialogKey> actual = PlayDialogKeys(other, steps);
-        for (std::size_t i = 0; i < std::min(expected.size(), actual.size()); ++i) {
-            ASSERT_EQ(actual[i], expected[i])
-                << "seed " << seed << ", step " << i << " " << steps[i].written << "\n  "
-                << referenceName << ": " << Describe(expected[i]) << "\n  " << otherName << ": "
-                << Describe(actual[i])
-                << "\n  before: " << (i > 0 ? Describe(expected[i - 1]) : std::string("-"))
-                << "\n  script: " << script;
-        }
-        ASSERT_EQ(actual.size(), expected.size()) << "seed " << seed << ": " << script;
-    }
+    ExpectSameStepByStep<AfterDialogKey>(
+        seeds, [keys](std::mt19937& random) { return RandomDialogKeyScript(random, keys); },
+        PlayDialogKeys, reference, referenceName, other, otherName);
 }

@@ -1,32 +1,11 @@
 #include "tests/ui/KeyByKey.h"
 
-#include "framework/api/FrameworkObserver.h"
-#include "framework/backend/Platform.h"
 #include "resources/ResourceIds.h"
-#include "ui/CCalcInputEdit.h"
-#include "ui/CZeitelApp.h"
-#include "ui/CZeitelDlg.h"
-
-#include <gtest/gtest.h>
+#include "tests/ui/StepByStep.h"
 
 #include <iterator>
-#include <utility>
 
 namespace {
-
-class NotificationRecorder : public FrameworkObserver {
-public:
-    void OnPosted(CDialog&, unsigned message, WPARAM wParam, LPARAM) override {
-        if (message == WM_CALC_INPUT)
-            m_seen += (wParam & 1) != 0 ? 'y' : 'n';
-    }
-    void OnMessageBox(const std::string&, const std::string&, unsigned, int) override {}
-
-    std::string Take() { return std::exchange(m_seen, {}); }
-
-private:
-    std::string m_seen;
-};
 
 const char* const kEditingKeys[] = {
     "0",
@@ -90,24 +69,13 @@ void PrintTo(const AfterKey& state, std::ostream* os) {
 }
 
 std::vector<AfterKey> PlayKeyByKey(Platform& platform, const std::vector<ScriptStep>& steps) {
-    SetPlatform(&platform);
-    NotificationRecorder recorder;
-    SetFrameworkObserver(&recorder);
     std::vector<AfterKey> seen;
-    {
-        CZeitelApp app;
-        app.InitApplication();
-        CZeitelDlg dlg;
-        dlg.Create();
-        DialogDriver& driver = *dlg.Driver();
-        for (const ScriptStep& step : steps) {
-            PlayStep(step, driver);
+    PlayStepByStep(
+        platform, steps,
+        [&seen](const CZeitelDlg&, const DialogDriver& driver, const StepEvents& events) {
             const auto [start, end] = driver.ControlSelection(IDC_INPUT);
-            seen.push_back({driver.ControlText(IDC_INPUT), start, end, recorder.Take()});
-        }
-    }
-    SetFrameworkObserver(nullptr);
-    SetPlatform(nullptr);
+            seen.push_back({driver.ControlText(IDC_INPUT), start, end, events.notifications});
+        });
     return seen;
 }
 
@@ -121,23 +89,7 @@ std::string RandomEditingScript(std::mt19937& random, int keys) {
 
 void ExpectSameKeyByKey(Platform& reference, const char* referenceName, Platform& other,
                         const char* otherName, unsigned seeds) {
-    for (unsigned seed = 1; seed <= seeds; ++seed) {
-        std::mt19937 random(seed);
-        const std::string script = RandomEditingScript(random, 50);
-        std::vector<ScriptStep> steps;
-        ScriptError error;
-        ASSERT_TRUE(ParseKeyScript(script, steps, error)) << error.message;
-
-        const std::vector<AfterKey> expected = PlayKeyByKey(reference, steps);
-        const std::vector<AfterKey> actual = PlayKeyByKey(other, steps);
-        ASSERT_EQ(actual.size(), expected.size());
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            ASSERT_EQ(actual[i], expected[i])
-                << "seed " << seed << ", step " << i << " " << steps[i].written << "\n  "
-                << referenceName << ": " << Describe(expected[i]) << "\n  " << otherName << ": "
-                << Describe(actual[i])
-                << "\n  before: " << (i > 0 ? Describe(expected[i - 1]) : std::string("-"))
-                << "\n  script: " << script;
-        }
-    }
+    ExpectSameStepByStep<AfterKey>(
+        seeds, [](std::mt19937& random) { return RandomEditingScript(random, 50); }, PlayKeyByKey,
+        reference, referenceName, other, otherName);
 }
