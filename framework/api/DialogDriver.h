@@ -42,7 +42,7 @@ public:
     virtual void SetClipboardText(const std::string& text) = 0;
     // An answer for the next message box that has its button (IDOK,
     // IDCANCEL, ...); boxes before it without that button get their first
-    // button, and the answer waits (framework/MessageBoxAnswers.h).
+    // button, and the answer waits (framework/backend/MessageBoxAnswers.h).
     virtual void AnswerNextMessageBox(int answer) = 0;
 
     virtual std::string ControlText(int id) const = 0;
