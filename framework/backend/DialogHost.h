@@ -8,17 +8,20 @@
 //   font, positions in dialog units, styles, tab order), then call
 //   CDialog::HandleInitDialog exactly once; if that answers non-zero, put
 //   the focus on the first WS_TABSTOP control.
-// - Route input: a key-down and its character reach a bound CEdit as
-//   OnKeyDown / OnChar (unbound edits get the standard processing); a
-//   click on a button flips an automatic check box, then calls
-//   CDialog::HandleCommand(id, BN_CLICKED). Dialog keys are the dialog's,
-//   never the input line's: Escape and the close box give IDCANCEL, Tab and
-//   Shift+Tab move the focus along the tab stops, Enter outside an
-//   ES_WANTRETURN edit gives IDOK (there is no default push button here),
-//   Space on a focused check box clicks it, F1 without Shift or Ctrl calls
-//   CDialog::HandleHelp. A click does not move the focus.
+// - Route input: a key-down and its character reach the window bound to an
+//   edit as its OnKeyDown / OnChar (unbound edits get the standard
+//   processing); a click on a button flips an automatic check box, then
+//   calls CDialog::HandleCommand(id, BN_CLICKED). Dialog keys are the
+//   dialog's, never the input line's: Escape and the close box give
+//   IDCANCEL, Tab and Shift+Tab move the focus along the tab stops (an edit
+//   they reach has its text selected), Enter outside an ES_WANTRETURN edit
+//   gives IDOK (there is no default push button here), Space on a focused
+//   check box clicks it, F1 without Shift or Ctrl calls CDialog::HandleHelp.
+//   A click does not move the focus. A toolkit without a dialog manager of
+//   its own gets all of this from framework/shared/DialogManager.
 // - Post: queue the message and deliver it through CDialog::HandlePosted
 //   after the handler that posted it has returned, before further input.
+// - Driver: answer the dialog's DialogDriver, and do nothing else.
 // - MessageBox: modal, owned by this dialog; answer IDOK, IDCANCEL, ...
 // - End: the dialog ends with that result once the current handler returns;
 //   call CDialog::HandleDestroy once, drop queued messages, take no input.
