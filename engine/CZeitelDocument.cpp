@@ -85,10 +85,16 @@ int CZeitelDocument::ProcessKey() {
         UpdateMemoryIndicator();
         break;
     default:
-        EnterOperand(m_pWindow->GetInputValue());
+        EnterInputValue();
         break;
     }
     return 1;
+}
+
+int CZeitelDocument::EnterInputValue() {
+    if (m_pWindow == nullptr)
+        return 0;
+    return EnterOperand(m_pWindow->GetInputValue());
 }
 
 int CZeitelDocument::EnterOperand(const CTimeValue& value) {
