@@ -239,8 +239,8 @@ TEST(FloatConversion, WritesOnlyWhereThereIsRoom) {
 TEST(FloatConversion, BitsOfADouble) {
     static_assert(BitCast<std::uint64_t>(1.0) == 0x3FF0000000000000);
     static_assert(BitCast<double>(std::uint64_t{0xC000000000000000}) == -2.0);
-    EXPECT_EQ(BitCast<std::uint64_t>(-0.0), 0x8000000000000000);
-    EXPECT_EQ(BitCast<std::uint64_t>(std::numeric_limits<double>::infinity()), 0x7FF0000000000000);
+    EXPECT_EQ(BitCast<std::uint64_t>(-0.0), 0x8000000000000000u);
+    EXPECT_EQ(BitCast<std::uint64_t>(std::numeric_limits<double>::infinity()), 0x7FF0000000000000u);
 }
 
 // A double that a person might have typed or a sum might have given, or any
@@ -321,7 +321,7 @@ std::string RandomText(Random& random) {
     }
     const std::size_t point = random.Below(digits.size() + 2);
     if (point <= digits.size())
-        digits.insert(point, ".");
+        digits.insert(point, 1, '.');
     return digits;
 }
 
@@ -375,7 +375,7 @@ std::string ExactText(std::uint64_t odd, int exponent) {
     std::string digits = Decimal::Times(Decimal::Power(5, -exponent), odd);
     if (digits.size() <= decimals)
         digits.insert(0, decimals + 1 - digits.size(), '0');
-    digits.insert(digits.size() - decimals, ".");
+    digits.insert(digits.size() - decimals, 1, '.');
     return digits;
 }
 
