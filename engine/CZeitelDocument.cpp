@@ -1,8 +1,8 @@
 #include "engine/CZeitelDocument.h"
 
+#include "core/FloatConversion.h"
 #include "resources/Texts.h"
 
-#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -27,7 +27,7 @@ constexpr std::uint32_t ToLowerAscii(std::uint32_t c) {
 // so no flag or trap can interfere.
 bool IsFinite(double x) {
     constexpr std::uint64_t kExponentMask = 0x7FF0000000000000ULL;
-    return (std::bit_cast<std::uint64_t>(x) & kExponentMask) != kExponentMask;
+    return (BitCast<std::uint64_t>(x) & kExponentMask) != kExponentMask;
 }
 
 std::string OperatorSymbol(std::int32_t op) {
