@@ -8,6 +8,11 @@
 
 set(ZEITEL_WEB_TESTS_DIR ${CMAKE_CURRENT_LIST_DIR})
 
+# The main() of every browser GoogleTest program, in place of gtest_main's
+# (BrowserGtestMain.cpp says why).
+add_library(zeitel_browser_gtest_main STATIC ${ZEITEL_WEB_TESTS_DIR}/BrowserGtestMain.cpp)
+target_link_libraries(zeitel_browser_gtest_main PUBLIC GTest::gtest PRIVATE zeitel_options)
+
 # The properties every browser test shares. TIMEOUT: CTest's limit; the
 # session's own (ZEITEL_WEB_TIMEOUT) is 10 s shorter, so that it ends
 # Chromium itself and says so.
@@ -21,13 +26,22 @@ endfunction()
 
 # zeitel_browser_gtest(target [ARGS arg...] [TIMEOUT seconds] [PAGE template])
 # A GoogleTest program run in a page in headless Chromium, as one test named
-# after the target, labels web and browser. The target is linked for the
-# browser (zeitel_link_for_web, cmake/Web.cmake): add -sASYNCIFY and the
-# like with target_link_options, before or after this call. ARGS go to the
-# program (--gtest_filter=...). PAGE: a page template of its own instead of
-# tests/web/gtest-page.html.in (it must set up Module as that one does).
+# after the target, labels web and browser. The target links its code and
+# its libraries but no main(): this links GoogleTest with the main of
+# zeitel_browser_gtest_main (never GTest::gtest_main), and links the target
+# for the browser (zeitel_link_for_web, cmake/Web.cmake). Add -sASYNCIFY
+# and the like with target_link_options, before or after this call. ARGS go
+# to the program (--gtest_filter=...). PAGE: a page template of its own
+# instead of tests/web/gtest-page.html.in (it must set up Module as that one
+# does).
 function(zeitel_browser_gtest target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT;PAGE" "ARGS")
+  get_target_property(_libraries ${target} LINK_LIBRARIES)
+  if(_libraries AND ("GTest::gtest_main" IN_LIST _libraries OR "gtest_main" IN_LIST _libraries))
+    message(FATAL_ERROR "${target}: a browser GoogleTest program links no gtest_main "
+      "(zeitel_browser_gtest brings its own main)")
+  endif()
+  target_link_libraries(${target} PRIVATE zeitel_browser_gtest_main)
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 300)
   endif()
@@ -37,9 +51,9 @@ function(zeitel_browser_gtest target)
   zeitel_link_for_web(${target})
   set(ZEITEL_PAGE_TITLE ${target})
   set(ZEITEL_PROGRAM "$<TARGET_FILE_NAME:${target}>")
-  configure_file(${arg_PAGE} ${CMAKE_CURRENT_BINARY_DIR}/${target}.html.in @ONLY)
+  configure_file(${arg_PAGE} ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.html.in @ONLY)
   file(GENERATE OUTPUT $<TARGET_FILE_DIR:${target}>/${target}.html
-    INPUT ${CMAKE_CURRENT_BINARY_DIR}/${target}.html.in)
+    INPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.html.in)
   add_test(NAME ${target}
     COMMAND ${ZEITEL_NODE} ${ZEITEL_WEB_TESTS_DIR}/browser-gtest.mjs
       $<TARGET_FILE_DIR:${target}>/${target}.html ${arg_ARGS})
@@ -50,9 +64,10 @@ endfunction()
 # zeitel_web_node_test(file [NAME name] [LABELS label...] [TIMEOUT seconds]
 #                      [ENVIRONMENT NAME=value...])
 # A test file for node's test runner (node:test), run as one test named
-# web_<file's stem> (or NAME), labels web and LABELS. It finds the build in
-# ZEITEL_WEB_BUILD and puts screenshots in ZEITEL_ARTIFACTS. A relative
-# file is taken from the calling folder.
+# web_<file's stem> (or NAME), labels web, browser and LABELS, in the
+# source folder. It finds the build in ZEITEL_WEB_BUILD, and its
+# screenshots go to ZEITEL_ARTIFACTS. A relative file is taken from the
+# calling folder.
 function(zeitel_web_node_test file)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "NAME;TIMEOUT" "LABELS;ENVIRONMENT")
   get_filename_component(_file ${file} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
@@ -69,7 +84,8 @@ function(zeitel_web_node_test file)
     COMMAND ${ZEITEL_NODE} --test-reporter=spec ${_file}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   _zeitel_browser_test_properties(${arg_NAME} ${arg_TIMEOUT})
-  set_tests_properties(${arg_NAME} PROPERTIES LABELS "web;${arg_LABELS}")
+  set(_labels web browser ${arg_LABELS})
+  set_tests_properties(${arg_NAME} PROPERTIES LABELS "${_labels}")
   if(arg_ENVIRONMENT)
     set_property(TEST ${arg_NAME} APPEND PROPERTY ENVIRONMENT ${arg_ENVIRONMENT})
   endif()

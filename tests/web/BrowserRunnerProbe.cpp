@@ -1,8 +1,8 @@
 // The browser runner's own program: GoogleTest in a page, linked with
 // ASYNCIFY, waiting on promises the way a page program's modal loops do
 // (one wait for the next DOM event) and coming back with its stack intact.
-// The disabled tests fail on purpose; browser_runner.test.mjs runs them to
-// see the runner report a failure and an abort.
+// The disabled tests fail on purpose; harness/browser_runner.test.mjs runs
+// them to see the runner report a failure, a console warning and an abort.
 #include <emscripten.h>
 #include <gtest/gtest.h>
 
@@ -50,6 +50,10 @@ TEST(BrowserRunner, SleepsThroughAnAsyncifyImport) {
 
 TEST(BrowserRunner, DISABLED_FailsOnPurpose) {
     FAIL() << "a failure the runner must report";
+}
+
+TEST(BrowserRunner, DISABLED_WarnsOnPurpose) {
+    EM_ASM({ console.warn("a warning the runner must report"); });
 }
 
 TEST(BrowserRunner, DISABLED_AbortsOnPurpose) {

@@ -4,10 +4,12 @@
 //   browser-fixture.mjs --setup        before the first: Chromium and
 //                                      playwright-core are there; ends what
 //                                      an interrupted earlier run left
-//   browser-fixture.mjs --check-left   after the last: no process of this
+//   browser-fixture.mjs --check-left [--grace SECONDS]
+//                                      after the last: no process of this
 //                                      build's browser tests is still
-//                                      running (those left are ended, and
-//                                      the check fails)
+//                                      running after SECONDS (5) to end
+//                                      (those left are ended, and the
+//                                      check fails)
 //
 // "This build's" processes are those whose environment holds
 // ZEITEL_WEB_TESTS=<the build folder>, which CTest gives every browser test
@@ -16,7 +18,6 @@
 import { killProcesses, processesWith, waitUntilGone } from './processes.mjs';
 
 const MARKER = 'ZEITEL_WEB_TESTS';
-const GRACE_MS = 5000;
 
 function describe(list) {
   return list.map(({ pid, command }) => `  ${pid} ${command.slice(0, 200)}`).join('\n');
@@ -52,8 +53,8 @@ async function setup(build) {
   return 0;
 }
 
-async function checkLeft(build) {
-  const left = await waitUntilGone(MARKER, build, GRACE_MS);
+async function checkLeft(build, graceMs) {
+  const left = await waitUntilGone(MARKER, build, graceMs);
   if (left.length === 0) {
     process.stdout.write(`no process of the browser tests of ${build} is left\n`);
     return 0;
@@ -63,10 +64,11 @@ async function checkLeft(build) {
   return 1;
 }
 
-const [mode] = process.argv.slice(2);
+const [mode, ...rest] = process.argv.slice(2);
 const build = process.env[MARKER];
-if (!build || (mode !== '--setup' && mode !== '--check-left')) {
-  process.stderr.write(`usage: ${MARKER}=BUILD browser-fixture.mjs --setup|--check-left\n`);
+const grace = rest[0] === '--grace' ? Number(rest[1]) : 5;
+if (!build || (mode !== '--setup' && mode !== '--check-left') || !(grace >= 0)) {
+  process.stderr.write(`usage: ${MARKER}=BUILD browser-fixture.mjs --setup|--check-left [--grace SECONDS]\n`);
   process.exit(2);
 }
-process.exitCode = mode === '--setup' ? await setup(build) : await checkLeft(build);
+process.exitCode = mode === '--setup' ? await setup(build) : await checkLeft(build, grace * 1000);

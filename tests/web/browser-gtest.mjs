@@ -22,14 +22,14 @@ async function run(pagePath, programArguments) {
       if (kind === 'stdout') process.stdout.write(`${text}\n`);
       else if (kind === 'stderr') process.stderr.write(`${text}\n`);
       else if (kind === 'exit') finish({ status: Number(text) });
-      else if (kind === 'abort') finish({ status: 1, abort: text });
+      else if (kind === 'abort') finish({ status: 1, failure: `the program aborted${text ? ` (${text})` : ''}` });
     });
     // What would leave the program waiting for ever ends the run at once.
-    page.on('crash', () => finish({ status: 1, abort: 'the page crashed' }));
-    page.on('pageerror', (error) => finish({ status: 1, abort: `uncaught ${error.message}` }));
-    page.on('requestfailed', (request) => finish({ status: 1, abort: `${request.url()}: ${request.failure()?.errorText}` }));
+    page.on('crash', () => finish({ status: 1, failure: 'the page crashed' }));
+    page.on('pageerror', (error) => finish({ status: 1, failure: `uncaught ${error.message}` }));
+    page.on('requestfailed', (request) => finish({ status: 1, failure: `${request.url()}: ${request.failure()?.errorText}` }));
     page.on('response', (response) => {
-      if (response.status() >= 400) finish({ status: 1, abort: `${response.url()}: HTTP ${response.status()}` });
+      if (response.status() >= 400) finish({ status: 1, failure: `${response.url()}: HTTP ${response.status()}` });
     });
     const address = new URL(session.url(path.basename(pagePath)));
     address.searchParams.set('args', JSON.stringify(programArguments));
@@ -37,7 +37,7 @@ async function run(pagePath, programArguments) {
     const result = await finished;
     await session.settle(page);
     const problems = session.problems(page);
-    if (result.abort) process.stderr.write(`browser-gtest: the run failed: ${result.abort}\n`);
+    if (result.failure) process.stderr.write(`browser-gtest: ${result.failure}\n`);
     if (problems.length > 0) {
       process.stderr.write(`browser-gtest: the page reported problems:\n  ${problems.join('\n  ')}\n`);
       return result.status === 0 ? 1 : result.status;
