@@ -14,6 +14,14 @@ const HERE = path.dirname(fileURLToPath(import.meta.url));
 const CHILD = path.join(HERE, 'session-child.mjs');
 const FIXTURE = path.join(HERE, '..', 'browser-fixture.mjs');
 
+// Waits (up to 10 s) until the page's late error has arrived.
+async function untilThrown(page) {
+  const deadline = Date.now() + 10_000;
+  while (!session.messages(page).some((m) => m.type === 'pageerror') && Date.now() < deadline) {
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
 let session;
 before(async () => {
   session = await openBrowser({ root: path.join(HERE, 'pages') });
@@ -25,7 +33,7 @@ after(async () => {
 test('errors, warnings and uncaught errors are problems; logs are not', async () => {
   const page = await session.newPage();
   await page.goto(session.url('console.html'));
-  await page.waitForTimeout(100);
+  await untilThrown(page);
   await session.settle(page);
   const problems = session.problems(page);
   assert.equal(problems.length, 3, problems.join('\n'));
@@ -44,7 +52,7 @@ test('expected messages are no problem, and one that never came is', async () =>
   session.expectMessage(page, 'thrown late');
   session.expectMessage(page, 'a message nobody logs');
   await page.goto(session.url('console.html'));
-  await page.waitForTimeout(100);
+  await untilThrown(page);
   await session.settle(page);
   assert.deepEqual(session.problems(page), ['expected message never came: a message nobody logs']);
   await session.closePage(page);
