@@ -117,7 +117,12 @@ class PageWatch {
   constructor(context) {
     this.messages = [];
     this.expected = [];
+    this.requests = [];
     context.on('page', (page) => this.watch(page));
+    // Every request, to any address, the server's log sees only its own.
+    context.on('request', (request) => {
+      this.requests.push({ method: request.method(), url: request.url(), type: request.resourceType() });
+    });
   }
 
   watch(page) {
@@ -212,6 +217,12 @@ export class BrowserSession {
     return [...this.watchOf(page).messages];
   }
 
+  // Every request the page's context made, to any address, as Chromium
+  // sent it: [{ method, url, type }] (type: 'document', 'script', ...).
+  requests(page) {
+    return [...this.watchOf(page).requests];
+  }
+
   problems(page) {
     return this.watchOf(page).problems();
   }
@@ -289,7 +300,13 @@ export class BrowserSession {
     this.closed ??= (async () => {
       clearTimeout(this.timer);
       try {
-        await this.browser.close();
+        // A Chromium that does not answer within 10 s is ended below.
+        let wait;
+        await Promise.race([
+          this.browser.close(),
+          new Promise((resolve) => { wait = setTimeout(resolve, 10_000); }),
+        ]);
+        clearTimeout(wait);
       } finally {
         await Promise.all(this.servers.map((s) => s.close()));
         this.kill();

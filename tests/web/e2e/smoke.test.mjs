@@ -29,4 +29,9 @@ web.test('a static page loads through the server and draws Japanese in a Japanes
       assert.ok(served.includes(file), `${file} not among ${JSON.stringify(served)}`);
     }
     assert.ok(served.every((line) => / (200|304) /.test(line)), JSON.stringify(served));
+    // The page asked for nothing anywhere else.
+    const origin = new URL(url('')).origin;
+    const elsewhere = session.requests(page).filter((r) => !r.url.startsWith(`${origin}/`) && !r.url.startsWith('data:'));
+    assert.deepEqual(elsewhere, []);
+    assert.ok(session.requests(page).some((r) => r.url === url('empty.wasm') && r.type === 'fetch'));
   });

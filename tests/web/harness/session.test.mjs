@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
@@ -85,11 +86,20 @@ test('screenshots go to the artifacts folder as web-NAME.png', async () => {
 });
 
 // A child process with a session, ended as `mode` says; then no process of
-// it may be left. Each child gets a marker of its own.
+// it may be left. Each child gets a marker of its own, and a temporary
+// folder of its own, removed after, for what a killed one leaves there.
+let childTemp;
+before(() => {
+  childTemp = fs.mkdtempSync(path.join(os.tmpdir(), 'zeitel-session-test-'));
+});
+after(() => {
+  fs.rmSync(childTemp, { recursive: true, force: true });
+});
+
 async function endChild(mode, end) {
   const marker = `${process.env.ZEITEL_WEB_TESTS ?? 'manual'}-child-${mode}-${process.pid}`;
   const child = spawn(process.execPath, [CHILD, mode], {
-    env: { ...process.env, ZEITEL_WEB_TESTS: marker, ZEITEL_WEB_TIMEOUT: '' },
+    env: { ...process.env, ZEITEL_WEB_TESTS: marker, ZEITEL_WEB_TIMEOUT: '', TMPDIR: childTemp },
     stdio: ['ignore', 'pipe', 'pipe'],
   });
   let err = '';
@@ -101,9 +111,11 @@ async function endChild(mode, end) {
   });
   const browsers = processesWith('ZEITEL_WEB_TESTS', marker);
   assert.ok(browsers.length >= 2, `Chromium should be running: ${JSON.stringify(browsers)}`);
+  const profiles = new Set(browsers.flatMap(({ command }) => command.match(/--user-data-dir=\S+/g) ?? [])
+    .map((flag) => flag.slice('--user-data-dir='.length)));
   end(child);
   const status = await exited;
-  return { status, err, marker };
+  return { status, err, marker, profiles };
 }
 
 // SIGKILL leaves no handler to run: Chromium then ends by itself, as the
@@ -116,10 +128,17 @@ for (const [mode, signal, expected] of [
   ['wait', 'SIGKILL', { code: null, signal: 'SIGKILL' }],
 ]) {
   test(`Chromium ends with its session: ${mode} ${signal ?? ''}`, async () => {
-    const { status, err, marker } = await endChild(mode, (child) => { if (signal) child.kill(signal); });
+    const { status, err, marker, profiles } = await endChild(mode, (child) => { if (signal) child.kill(signal); });
     assert.deepEqual(status, expected, err);
     assert.deepEqual(await waitUntilGone('ZEITEL_WEB_TESTS', marker, 5000), []);
     if (mode === 'timeout') assert.match(err, /still running after 1 s/);
+    // Playwright removes the profile, unless nothing of the process is left
+    // to do it.
+    assert.equal(profiles.size, 1);
+    for (const profile of profiles) {
+      assert.ok(profile.startsWith(childTemp), profile);
+      assert.equal(fs.existsSync(profile), signal === 'SIGKILL', profile);
+    }
   });
 }
 
