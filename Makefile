@@ -57,8 +57,9 @@ windows: bootstrap
 windows-package: windows
 	$(CMAKE) --build --preset windows --target windows_package
 
-# The web build (Emscripten) and its tests under node alone; its comparison
-# with the native zeitel-calc builds that in build/default first.
+# The web build (Emscripten) and its tests alone, under node and in headless
+# Chromium; its comparison with the native zeitel-calc builds that in
+# build/default first.
 web-test: bootstrap
 	$(CMAKE) --preset web
 	$(CMAKE) --build --preset web -j $(JOBS)

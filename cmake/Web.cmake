@@ -38,3 +38,22 @@ set(ZEITEL_NODE_LINK_OPTIONS
   "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/web/node-environment.js"
   "SHELL:--extern-pre-js ${CMAKE_CURRENT_LIST_DIR}/web/node-shebang.js")
 add_link_options(${ZEITEL_NODE_LINK_OPTIONS})
+
+# zeitel_link_for_web(target): links `target` as a page program instead:
+# for the browser only, no host files, no shebang, main()'s status reported
+# (EXIT_RUNTIME, for Module.onExit), memory that grows. It drops the node
+# options above from the target's own and keeps whatever else it has, so
+# that target_link_options() before or after this call (-sASYNCIFY,
+# -sASYNCIFY_IMPORTS=..., --pre-js ...) stay.
+set(ZEITEL_WEB_LINK_OPTIONS
+  -sENVIRONMENT=web
+  -sEXIT_RUNTIME=1
+  -sALLOW_MEMORY_GROWTH=1)
+function(zeitel_link_for_web target)
+  get_target_property(_options ${target} LINK_OPTIONS)
+  if(NOT _options)
+    set(_options "")
+  endif()
+  list(REMOVE_ITEM _options ${ZEITEL_NODE_LINK_OPTIONS})
+  set_property(TARGET ${target} PROPERTY LINK_OPTIONS ${ZEITEL_WEB_LINK_OPTIONS} ${_options})
+endfunction()
