@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE ?= cmake
 CTEST ?= ctest
 
-.PHONY: run test bench fuzz bootstrap build build-asan clean package windows windows-package
+.PHONY: run test bench fuzz bootstrap build build-asan clean package windows windows-package web-test
 
 run: bootstrap build
 	@scripts/run-zeitel build/default
@@ -18,6 +18,9 @@ test: bootstrap
 	$(CMAKE) --preset windows
 	$(CMAKE) --build --preset windows -j $(JOBS)
 	$(CTEST) --preset windows -j $(JOBS)
+	$(CMAKE) --preset web
+	$(CMAKE) --build --preset web -j $(JOBS)
+	$(CTEST) --preset web -j $(JOBS)
 	$(CMAKE) --preset fuzz
 	$(CMAKE) --build --preset fuzz -j $(JOBS)
 	@scripts/run-fuzz build/fuzz --bounded
@@ -53,6 +56,14 @@ windows: bootstrap
 # installer build/windows/zeitel-VERSION-win64-setup.exe.
 windows-package: windows
 	$(CMAKE) --build --preset windows --target windows_package
+
+# The web build (Emscripten) and its tests alone, under node and in headless
+# Chromium; its comparison with the native zeitel-calc builds that in
+# build/default first.
+web-test: bootstrap
+	$(CMAKE) --preset web
+	$(CMAKE) --build --preset web -j $(JOBS)
+	$(CTEST) --preset web -j $(JOBS)
 
 bootstrap:
 	@scripts/bootstrap

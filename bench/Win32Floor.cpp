@@ -1,102 +1,71 @@
-// win32_floor: what a Win32 dialog costs at the least, the floor for
-// zeitel.exe's start-up time and working set under the same Wine. A bare
-// modal dialog from a template in memory, of the given size in pixels, with
-// one edit and one label in Japanese, in the Japanese face and size that
-// Zeitel's main window gets in the test prefix, so that it loads that font
-// before its window maps as Zeitel must. Like every dialog of today it has a
-// manifest for common controls 6 and per-monitor DPI (win32_floor.rc).
-// Plain USER32, nothing of ours.
+// win32_floor: zeitel.exe's main window with no program behind it, the floor
+// for zeitel.exe's start-up time and working set under the same Wine. The
+// dialog manager makes template 102 from the very data and in the very form
+// zeitel.exe hands it (DialogTemplateBlob: the 13 controls with their
+// classes, styles and places, the frame beneath the others, the window
+// centred), in the face Zeitel's window gets in the test prefix, with the
+// same manifest for common controls 6 and per-monitor DPI
+// (win32_floor.rc). Nothing runs behind it: no choice of face, no subclassed
+// controls, no icons, texts, check marks or window menu, no engine; the
+// dialog procedure only ends the dialog.
 //
-//   win32_floor.exe [--size WIDTHxHEIGHT]
+// With --bare it is the floor of before, for a second, informative figure:
+// a dialog with one edit and one label in Japanese, in the same face and
+// size, at the size in pixels given (the whole window's, frame and caption
+// included: in the test prefix Wine draws the frames itself, so that is the
+// size of the window's X window, and the watcher's figure for zeitel.exe can
+// be passed on).
 //
-// The size is the whole window's, frame and caption included: in the test
-// prefix Wine draws the frames itself, so that is the size of the window's
-// X window, and the watcher's figure for zeitel.exe can be passed on.
+//   win32_floor.exe                           the main window
+//   win32_floor.exe --bare [--size WxH]       the bare dialog
+#include "framework/api/DialogTemplate.h"
+#include "framework/win32/DialogTemplateBlob.h"
+#include "resources/Language.h"
+#include "resources/ResourceIds.h"
+#include "resources/Resources.h"
+
 #include <windows.h>
 
 #include <cwchar>
-#include <string_view>
-#include <utility>
-#include <vector>
 
 namespace {
+
+// FixedSys, which template 102 names, has no Japanese; where no MS Gothic
+// is installed, as in the test prefix, Zeitel's window gets this face.
+constexpr const wchar_t* kFace = L"Noto Sans Mono CJK JP";
 
 struct Size {
     int width = 478;
     int height = 112;
 };
 
-Size g_size;
-
-// A dialog template is a packed run of WORDs; items start on DWORD bounds.
-class TemplateWriter {
-public:
-    void Word(WORD value) { m_words.push_back(value); }
-    void Dword(DWORD value) {
-        Word(LOWORD(value));
-        Word(HIWORD(value));
-    }
-    void Text(std::wstring_view text) {
-        m_words.insert(m_words.end(), text.begin(), text.end());
-        Word(0);
-    }
-    void AlignDword() {
-        if (m_words.size() % 2 != 0) {
-            Word(0);
-        }
-    }
-    void Item(DWORD style, short x, short y, short cx, short cy, WORD id, WORD atom,
-              std::wstring_view text) {
-        AlignDword();
-        Dword(style | WS_CHILD | WS_VISIBLE);
-        Dword(0);
-        for (short value : {x, y, cx, cy}) {
-            Word(static_cast<WORD>(value));
-        }
-        Word(id);
-        Word(0xFFFF);
-        Word(atom);
-        Text(text);
-        Word(0);
-    }
-    std::vector<WORD> Words() && { return std::move(m_words); }
-
-private:
-    std::vector<WORD> m_words;
+struct Options {
+    bool bare = false;
+    Size size;
 };
 
-constexpr WORD kEditId = 1000;
-constexpr WORD kLabelId = 1001;
+Options g_options;
 
-// The main window's frame and size in dialog units; WM_INITDIALOG then gives
-// it the size in pixels that Zeitel's window has.
-std::vector<WORD> FloorTemplate() {
-    TemplateWriter t;
-    t.Dword(WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT);
-    t.Dword(WS_EX_APPWINDOW);
-    t.Word(2);
-    for (short value : {0, 0, 239, 56}) {
-        t.Word(static_cast<WORD>(value));
-    }
-    t.Word(0);
-    t.Word(0);
-    t.Text(L"Zeitel");
-    // The main window's template names FixedSys at 14 points, which has no
-    // Japanese; where no MS Gothic is installed Zeitel takes this face.
-    t.Word(14);
-    t.Text(L"Noto Sans Mono CJK JP");
-    constexpr WORD kStatic = 0x0082;
-    constexpr WORD kEdit = 0x0081;
-    t.Item(SS_RIGHT, 15, 40, 50, 8, kLabelId, kStatic, L"入力：");
-    t.Item(WS_BORDER | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL, 70, 38, 160, 12, kEditId, kEdit,
-           L"");
-    return std::move(t).Words();
+constexpr int kEditId = 1000;
+constexpr int kLabelId = 1001;
+
+// The main window's frame and size in dialog units with the label and the
+// edit alone; WM_INITDIALOG then gives it the size in pixels asked for.
+DialogTemplate BareTemplate(const DialogTemplate& main) {
+    DialogTemplate bare = main;
+    constexpr std::uint32_t kChild = WS_CHILD | WS_VISIBLE;
+    bare.controls = {
+        {kLabelId, ControlClass::Static, "入力：", kChild | SS_RIGHT, 0, 15, 40, 50, 8},
+        {kEditId, ControlClass::Edit, "",
+         kChild | WS_BORDER | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL, 0, 70, 38, 160, 12},
+    };
+    return bare;
 }
 
-// The window at the size asked for, the label and the edit side by side in
-// its middle, whatever size the font gave the dialog units.
+// The bare dialog at the size asked for, the label and the edit side by side
+// in its middle, whatever size the font gave the dialog units.
 void Arrange(HWND dialog) {
-    SetWindowPos(dialog, nullptr, 0, 0, g_size.width, g_size.height,
+    SetWindowPos(dialog, nullptr, 0, 0, g_options.size.width, g_options.size.height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     RECT client{};
     GetClientRect(dialog, &client);
@@ -110,7 +79,8 @@ void Arrange(HWND dialog) {
 
 INT_PTR CALLBACK FloorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_INITDIALOG) {
-        Arrange(dialog);
+        if (g_options.bare)
+            Arrange(dialog);
         return TRUE;
     }
     if (message == WM_COMMAND && (LOWORD(wParam) == IDCANCEL || LOWORD(wParam) == IDOK)) {
@@ -120,20 +90,23 @@ INT_PTR CALLBACK FloorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     return FALSE;
 }
 
-Size ParseSize(const wchar_t* commandLine) {
-    Size size;
-    const wchar_t* option = std::wcsstr(commandLine, L"--size ");
-    if (option && std::swscanf(option + 7, L"%dx%d", &size.width, &size.height) != 2) {
-        size = Size{};
-    }
-    return size;
+Options ParseOptions(const wchar_t* commandLine) {
+    Options options;
+    options.bare = std::wcsstr(commandLine, L"--bare") != nullptr;
+    const wchar_t* size = std::wcsstr(commandLine, L"--size ");
+    if (size && std::swscanf(size + 7, L"%dx%d", &options.size.width, &options.size.height) != 2)
+        options.size = Size{};
+    return options;
 }
 
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
-    g_size = ParseSize(commandLine);
-    const std::vector<WORD> words = FloorTemplate();
+    g_options = ParseOptions(commandLine);
+    const DialogTemplate& main = *FindDialogTemplate(IDD_ZEITEL_DIALOG, Language::Japanese);
+    // zeitel.exe's window has no owner, so the dialog manager centres it.
+    const DialogTemplateBlob blob = g_options.bare ? DialogTemplateBlob(BareTemplate(main), kFace)
+                                                   : DialogTemplateBlob(main, kFace, true);
     return static_cast<int>(DialogBoxIndirectParamW(
-        instance, reinterpret_cast<LPCDLGTEMPLATEW>(words.data()), nullptr, FloorProc, 0));
+        instance, static_cast<LPCDLGTEMPLATEW>(blob.Data()), nullptr, FloorProc, 0));
 }

@@ -31,10 +31,13 @@ TARGETS = {
     "BM_Keys": 2.0,
     "CalcStartup": None,
     "CalcMemory": Plus(0.25),
-    # zeitel.exe under Wine
-    "WineStartup": 1.15,
+    # zeitel.exe under Wine, beside its own window with no program behind it
+    "WineStartup": 1.10,
     "WineMemory": Plus(2.0),
     "WineSize": None,
+    # and beside a bare dialog with one edit and a label: for information
+    "WineStartupBare": None,
+    "WineMemoryBare": None,
 }
 
 

@@ -1,5 +1,6 @@
-"""zeitel.exe under Wine: start-up time, working set and size, beside a bare
-Win32 dialog in the same Wine and prefix.
+"""zeitel.exe under Wine: start-up time, working set and size, beside its own
+window with no program behind it in the same Wine and prefix, and beside a
+bare Win32 dialog.
 
 Runs in a session of the Wine harness (tests/win32/wine_session.py: a
 virtual X server of its own without a window manager, the wineserver and
@@ -15,10 +16,13 @@ wineserver, reads the program's working set with GetProcessMemoryInfo.
 What Wine's services and its desktop process cost at the first start of a
 session is no part of either figure: they run throughout, as in a desktop
 session, and a first run of each program goes before the rounds.
-Zeitel and the floor (win32_floor.exe: a dialog of Zeitel's window size with
-one edit and a Japanese label) alternate, the order swapped every round;
-the medians go to OUT_DIR/wine.json, with the size of zeitel.exe as the
-packages hold it (stripped) beside the floor's. A start under Wine takes
+Zeitel, the floor (win32_floor.exe: Zeitel's main window made by the dialog
+manager from the same template, in the same face, with nothing behind it)
+and the bare dialog (win32_floor.exe --bare: one edit and a Japanese label,
+at Zeitel's window size; an informative figure without a target) take turns,
+each order of the three in turn; the medians go to OUT_DIR/wine.json, with
+the size of zeitel.exe as the packages hold it (stripped) beside the
+floor's. A start under Wine takes
 some 50 ms, and on a shared machine about one run in three is slower by a
 third or more at every step, so there are twice as many rounds as for the
 Linux figures, each started only once the wineserver has let go of the run
@@ -29,6 +33,7 @@ before.
 The Windows programs come from ZEITEL_WINDOWS_BUILD, by default the windows
 folder beside BUILD_DIR (build/windows beside build/bench).
 """
+import itertools
 import os
 import select
 import shutil
@@ -44,6 +49,8 @@ import benchlib  # noqa: E402
 
 ZEITEL = "zeitel.exe"
 FLOOR = "win32_floor.exe"
+# The floor program in its other form: not a program of its own.
+BARE = "bare"
 # Seconds between one program's end and the next start.
 QUIET = 0.3
 
@@ -149,12 +156,13 @@ def measure(watch, wine, program, args, probe, env, log):
     return report
 
 
-def rounds(run, zeitel_args, floor_args, count):
-    results = {ZEITEL: [], FLOOR: []}
-    args = {ZEITEL: zeitel_args, FLOOR: floor_args}
+def rounds(run, args, count):
+    """count rounds of every program of args, each order of them in turn,
+    so that none is always first or always after the same one."""
+    results = {which: [] for which in args}
+    orders = list(itertools.permutations(args))
     for i in range(count):
-        order = (ZEITEL, FLOOR) if i % 2 == 0 else (FLOOR, ZEITEL)
-        for which in order:
+        for which in orders[i % len(orders)]:
             report = run(which, args[which])
             if report:
                 results[which].append(report)
@@ -178,13 +186,19 @@ def figures(results, sizes):
         ("WineStartup", "first_frame", lambda r: r["frame_ms"], "ms"),
         ("WineMemory", "window", lambda r: r["ws_kib"] / 1024, "MiB"),
     )
-    for name, args, pick, unit in picks:
-        for suffix, which in (("", ZEITEL), ("_Floor", FLOOR)):
-            values = [pick(r) for r in results[which]]
-            rows.append(benchlib.figure(f"{name}{suffix}/{args}", benchlib.median(values), unit,
-                                        values))
+
+    def beside(floor, suffix):
+        for name, args, pick, unit in picks:
+            for which, tail in ((ZEITEL, ""), (floor, "_Floor")):
+                values = [pick(r) for r in results[which]]
+                rows.append(benchlib.figure(f"{name}{suffix}{tail}/{args}",
+                                            benchlib.median(values), unit, values))
+
+    beside(FLOOR, "")
     rows.append(benchlib.figure("WineSize/zeitel.exe", sizes[ZEITEL], "bytes"))
     rows.append(benchlib.figure("WineSize_Floor/zeitel.exe", sizes[FLOOR], "bytes"))
+    # The same runs of zeitel.exe again, beside the bare dialog.
+    beside(BARE, "Bare")
     return rows
 
 
@@ -207,6 +221,7 @@ def measure_all(build, out, windows):
     """Inside the session: WINE, WINEPREFIX and DISPLAY are set."""
     watch = os.path.join(build, "bench", "map_watch")
     programs = {name: os.path.join(windows, name) for name in (ZEITEL, FLOOR, "working_set.exe")}
+    programs[BARE] = programs[FLOOR]
     wine = os.environ["WINE"]
     count = 2 * int(os.environ.get("ZEITEL_BENCH_RUNS", "15"))
     with tempfile.TemporaryDirectory(prefix="zeitel-bench-wine-") as work:
@@ -218,20 +233,26 @@ def measure_all(build, out, windows):
                                os.path.join(work, "wine.log"))
 
             # A first run of each warms the caches and gives the size of
-            # Zeitel's window for the floor.
+            # Zeitel's window for the bare dialog.
             first = run(ZEITEL, [])
             if not first:
                 return 0
-            size = f"{int(first['width'])}x{int(first['height'])}"
-            run(FLOOR, ["--size", size])
+            size = window_size(first)
+            args = {ZEITEL: [], FLOOR: [], BARE: ["--bare", "--size", size]}
+            floor = run(FLOOR, [])
+            run(BARE, args[BARE])
+            # The same template in another face would be another window.
+            if floor and window_size(floor) != size:
+                benchlib.log(f"wine: the floor's window is {window_size(floor)}, Zeitel's {size}: "
+                             "Zeitel's window has another face here than the floor's")
             started_at = time.monotonic()
-            results = rounds(run, [], ["--size", size], count)
+            results = rounds(run, args, count)
             benchlib.log(f"wine: {count} rounds in {time.monotonic() - started_at:.1f} s, "
                          f"window {size}")
             sizes = {name: stripped_size(programs[name], work) for name in (ZEITEL, FLOOR)}
         finally:
             probe.close()
-    if not results[ZEITEL] or not results[FLOOR]:
+    if not all(results.values()):
         benchlib.log("wine: no run showed a window; no figures")
         return 0
     benchlib.write_figures(out, "wine.json", figures(results, sizes),
@@ -250,6 +271,10 @@ def main(argv):
                           os.path.join(windows, "wine-run")] + programs):
         return 0
     return session(windows, os.path.abspath(build), os.path.abspath(out))
+
+
+def window_size(report):
+    return f"{int(report['width'])}x{int(report['height'])}"
 
 
 def wine_version(wine):

@@ -1,7 +1,8 @@
-# What `cmake --install` puts in place: the two programs, the help page where
-# the desktop program looks for it (share/zeitel/ beside bin/), the menu entry,
-# the AppStream metadata, the icons in the hicolor theme, and the README with
-# the licence in share/doc/zeitel/.
+# What `cmake --install` puts in place: the two programs with their manual
+# pages, zeitel-calc's bash completion, the help page where the desktop
+# program looks for it (share/zeitel/ beside bin/), the menu entry, the
+# AppStream metadata, the icons in the hicolor theme, and the README, the
+# changelog and the licence in share/doc/zeitel/.
 include(GNUInstallDirs)
 
 if(WIN32)
@@ -9,12 +10,36 @@ if(WIN32)
   return()
 endif()
 
+# A manual page carries the version and names the help page where this
+# installation puts it, so it is written as it is installed, for the prefix
+# installed into (`cmake --install --prefix`, or /usr for the package). Each
+# prefix gets a copy of its own, so that installs side by side do not meet.
+function(zeitel_install_manual_page page)
+  set(_source ${PROJECT_SOURCE_DIR}/packaging/man/${page}.in)
+  install(CODE "
+    set(ZEITEL_VERSION \"${PROJECT_VERSION}\")
+    set(ZEITEL_HELP_PAGE \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/zeitel/zeitel.html\")
+    string(MD5 _zeitel_prefix \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+    set(_zeitel_page \"${PROJECT_BINARY_DIR}/packaging/man/\${_zeitel_prefix}/${page}\")
+    configure_file(\"${_source}\" \"\${_zeitel_page}\" @ONLY)
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man1\"
+      TYPE FILE FILES \"\${_zeitel_page}\"
+      PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)")
+endfunction()
+
 if(TARGET zeitel-calc)
   install(TARGETS zeitel-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  zeitel_install_manual_page(zeitel-calc.1)
+  # Where bash-completion looks for a command's completion, by its name.
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/bash-completion/zeitel-calc
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 endif()
 if(TARGET zeitel-calc OR TARGET zeitel)
   install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zeitel)
+  # Debian's name for it; the package compresses it.
+  install(FILES ${PROJECT_SOURCE_DIR}/CHANGELOG
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zeitel RENAME changelog)
 endif()
 
 if(NOT TARGET zeitel)
@@ -26,6 +51,7 @@ set(_zeitel_packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(_zeitel_icon_build ${PROJECT_BINARY_DIR}/packaging/icons)
 
 install(TARGETS zeitel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+zeitel_install_manual_page(zeitel.1)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/help/zeitel.html
   DESTINATION ${ZEITEL_HELP_INSTALL_DIR})
 install(FILES ${_zeitel_packaging}/zeitel.desktop

@@ -1,8 +1,8 @@
 # What `cmake --install` puts in place on Windows, and so what the ZIP and the
 # installer hold: everything in one folder, as Windows programs are laid
 # out. The help page lies beside zeitel.exe, where it looks for it; the
-# README and the licence are text files with CRLF line ends, so that any
-# Windows editor shows them as they are written.
+# README, the changelog and the licence are text files with CRLF line ends,
+# so that any Windows editor shows them as they are written.
 foreach(_program zeitel zeitel-calc)
   if(TARGET ${_program})
     install(TARGETS ${_program} RUNTIME DESTINATION .)
@@ -27,4 +27,5 @@ function(zeitel_windows_text source name)
   install(FILES ${_built} DESTINATION .)
 endfunction()
 zeitel_windows_text(README.md README.txt)
+zeitel_windows_text(CHANGELOG CHANGELOG.txt)
 zeitel_windows_text(LICENSE LICENSE.txt)

@@ -2,8 +2,9 @@
 # Its library dependencies come from dpkg-shlibdeps on the programs; the
 # rest are what the desktop program needs at run time beyond libraries: Qt's
 # X platform plugin, a Japanese font for its texts, and xdg-open for help.
-# The licence ships as Debian's copyright file. A Windows build makes the
-# ZIP and the installer instead.
+# The licence ships as Debian's copyright file, the manual pages and the
+# changelog compressed, as Debian has them. A Windows build makes the ZIP
+# and the installer instead.
 if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/PackageWindows.cmake)
   return()
@@ -33,8 +34,14 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "qt6-qpa-plugins, fonts-noto-cjk | fonts-ipafont-gothic | fonts-vlgothic")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
-# The MIT licence as Debian's copyright file (DEP-5; Debian calls it Expat).
+# The MIT licence as Debian's copyright file (DEP-5; Debian calls it Expat);
+# then the manual pages and the changelog compressed, the compiler's notes
+# out of the programs, and lintian's overrides in place.
 set(CPACK_ZEITEL_UPSTREAM_NAME ${PROJECT_NAME})
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/debian-copyright.cmake)
+set(CPACK_ZEITEL_LINTIAN_OVERRIDES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides)
+set(CPACK_ZEITEL_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS
+  ${PROJECT_SOURCE_DIR}/packaging/debian-copyright.cmake
+  ${PROJECT_SOURCE_DIR}/packaging/debian-layout.cmake)
 
 include(CPack)

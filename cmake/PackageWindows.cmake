@@ -33,7 +33,7 @@ add_custom_command(OUTPUT ${_stamp} ${_files}
   COMMAND ${CMAKE_COMMAND} -E touch ${_stamp}
   DEPENDS zeitel zeitel-calc ${PROJECT_BINARY_DIR}/cmake_install.cmake
     ${PROJECT_SOURCE_DIR}/resources/help/zeitel.html
-    ${_packaging}/README.txt ${_packaging}/LICENSE.txt
+    ${_packaging}/README.txt ${_packaging}/CHANGELOG.txt ${_packaging}/LICENSE.txt
     ${PROJECT_SOURCE_DIR}/packaging/windows/NsisFiles.cmake
   COMMENT "Staging the Windows programs, stripped"
   VERBATIM)

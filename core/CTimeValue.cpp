@@ -1,10 +1,10 @@
 #include "core/CTimeValue.h"
 
 #include "core/Calendar.h"
+#include "core/FloatConversion.h"
 #include "core/TextForm.h"
 #include "core/Truncate.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -95,10 +95,10 @@ bool ReadField(const std::string& field, double& x) {
     if (field.empty() || field == ".") {
         return true;
     }
-    // from_chars is locale-independent, unlike strtod under a desktop
-    // locale with a decimal comma. Out of range it reports instead of
-    // answering, so overflow (a whole part) gives +inf, underflow 0.
-    const auto res = std::from_chars(field.data(), field.data() + field.size(), x);
+    // Locale-independent, unlike strtod under a desktop locale with a
+    // decimal comma. Out of range it reports instead of answering, so
+    // overflow (a whole part) gives +inf, underflow 0.
+    const auto res = ReadDouble(field.data(), field.data() + field.size(), x);
     if (res.ec == std::errc::result_out_of_range) {
         x = wholeDigits ? HUGE_VAL : 0.0;
     }

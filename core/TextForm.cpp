@@ -1,5 +1,7 @@
 #include "core/TextForm.h"
 
+#include "core/FloatConversion.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -25,8 +27,8 @@ struct Digits {
 
 Digits SignificantDigits(double magnitude) {
     std::array<char, 64> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
-                                   std::chars_format::scientific, kSignificant - 1);
+    const auto res =
+        WriteScientific(buf.data(), buf.data() + buf.size(), magnitude, kSignificant - 1);
     const std::string_view text(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
     const std::size_t e = text.find('e');
     Digits d;

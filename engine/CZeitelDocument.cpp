@@ -1,8 +1,8 @@
 #include "engine/CZeitelDocument.h"
 
+#include "core/FloatConversion.h"
 #include "resources/Texts.h"
 
-#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -27,7 +27,7 @@ constexpr std::uint32_t ToLowerAscii(std::uint32_t c) {
 // so no flag or trap can interfere.
 bool IsFinite(double x) {
     constexpr std::uint64_t kExponentMask = 0x7FF0000000000000ULL;
-    return (std::bit_cast<std::uint64_t>(x) & kExponentMask) != kExponentMask;
+    return (BitCast<std::uint64_t>(x) & kExponentMask) != kExponentMask;
 }
 
 std::string OperatorSymbol(std::int32_t op) {
@@ -85,10 +85,16 @@ int CZeitelDocument::ProcessKey() {
         UpdateMemoryIndicator();
         break;
     default:
-        EnterOperand(m_pWindow->GetInputValue());
+        EnterInputValue();
         break;
     }
     return 1;
+}
+
+int CZeitelDocument::EnterInputValue() {
+    if (m_pWindow == nullptr)
+        return 0;
+    return EnterOperand(m_pWindow->GetInputValue());
 }
 
 int CZeitelDocument::EnterOperand(const CTimeValue& value) {

@@ -13,6 +13,10 @@ class CZeitelDocument {
 public:
     int SetWindow(CalcWindow* window);
     int ProcessKey();
+    // The value on show changed without a key (the sign button): it becomes
+    // the accumulator or operand exactly as after an operand keystroke.
+    // Reads no key, so an operator or Enter typed before is not run again.
+    int EnterInputValue();
 
     int EnterOperand(const CTimeValue& value);
     // 1 when the result is finite; 0 when it is not or nothing was pending.

@@ -1,6 +1,7 @@
 #include "fuzz/FuzzCheck.h"
 
-#include <bit>
+#include "core/FloatConversion.h"
+
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -14,8 +15,7 @@ void FuzzFail(const char* property, const std::string& detail) {
 
 std::string Describe(double x) {
     char text[96];
-    std::snprintf(text, sizeof text, "%.17g (0x%016" PRIx64 ")", x,
-                  std::bit_cast<std::uint64_t>(x));
+    std::snprintf(text, sizeof text, "%.17g (0x%016" PRIx64 ")", x, BitCast<std::uint64_t>(x));
     return text;
 }
 

@@ -1,7 +1,8 @@
 #include "fuzz/FuzzInput.h"
 
+#include "core/FloatConversion.h"
+
 #include <algorithm>
-#include <bit>
 
 std::uint8_t FuzzInput::Byte() {
     return Empty() ? 0 : m_data[m_pos++];
@@ -23,7 +24,7 @@ std::uint64_t FuzzInput::Quad() {
 }
 
 double FuzzInput::Double() {
-    return std::bit_cast<double>(Quad());
+    return BitCast<double>(Quad());
 }
 
 std::string FuzzInput::Text(std::size_t maxLength) {

@@ -4,9 +4,9 @@
 // values give), and that an absolute text reads as a moment of the calendar.
 #include "core/CTimeValue.h"
 #include "core/Calendar.h"
+#include "core/FloatConversion.h"
 #include "fuzz/FuzzCheck.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -54,7 +54,7 @@ void CheckDuration(const std::vector<std::string>& fields, double value, const s
     for (std::size_t i = 0; i < fields.size(); ++i)
         unit[i] = StrtodField(fields[fields.size() - 1 - i]);
     const double expected = ((unit[2] * 3600.0 + unit[3] * 86400.0) + unit[1] * 60.0) + unit[0];
-    FuzzCheck(std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(expected),
+    FuzzCheck(BitCast<std::uint64_t>(value) == BitCast<std::uint64_t>(expected),
               "a duration is the sum of its fields",
               text + " -> " + Describe(value) + ", strtod gives " + Describe(expected));
 }

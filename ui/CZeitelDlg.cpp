@@ -226,6 +226,10 @@ void CZeitelDlg::OnSignClicked() {
     m_negative = m_negative == 0 ? 1 : 0;
     m_operatorPending = 0;
     UpdateResult();
+    // The engine takes the signed value as it does after 's'; the click is
+    // no key, so the last key of the input line is not acted on again.
+    if (CZeitelDocument* engine = Engine())
+        engine->EnterInputValue();
 }
 
 LRESULT CZeitelDlg::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {

@@ -147,6 +147,20 @@ bool BracedStep(const std::string& name, ScriptStep& step, std::string& fault) {
 
 } // namespace
 
+std::vector<std::string> NamedKeyNames() {
+    std::vector<std::string> names;
+    for (const NamedKey& key : kNamedKeys)
+        names.emplace_back(key.name);
+    return names;
+}
+
+std::vector<std::string> ClickTargetNames() {
+    std::vector<std::string> names;
+    for (const NamedControl& control : kControls)
+        names.emplace_back(control.name);
+    return names;
+}
+
 ScriptStep EnterStep(std::string written, std::size_t offset) {
     ScriptStep step;
     step.written = std::move(written);

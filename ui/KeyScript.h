@@ -52,3 +52,9 @@ bool ParseKeyScript(const std::string& script, std::vector<ScriptStep>& steps, S
 ScriptStep EnterStep(std::string written, std::size_t offset);
 
 void PlayStep(const ScriptStep& step, DialogDriver& driver);
+
+// The names the notation knows, as its descriptions (zeitel-calc --help, its
+// manual page, the README) must list them: the keys in braces ("Enter") and
+// the controls of {click:NAME} ("Abs").
+std::vector<std::string> NamedKeyNames();
+std::vector<std::string> ClickTargetNames();

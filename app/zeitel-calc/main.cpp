@@ -2,6 +2,7 @@
 // scripts and terminals. Keys come from the arguments or, line by line, from
 // standard input; what the window shows goes to standard output.
 #include "app/zeitel-calc/CalcSession.h"
+#include "app/zeitel-calc/CalcUsage.h"
 #include "app/zeitel-calc/Process.h"
 #include "framework/headless/HeadlessPlatform.h"
 #include "resources/LanguageChoice.h"
@@ -17,36 +18,13 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: zeitel-calc [--trace] [--lang ja|en] [KEYS...]\n"
-    "Plays KEYS (the arguments joined) into the Zeitel calculator and prints the\n"
-    "input line and the result line, each with '-' in front while the sign shows.\n"
-    "Without KEYS, reads standard input line by line: each line's keys, then Enter,\n"
-    "then the two lines.\n"
-    "\n"
-    "Every character is that key typed; a line feed is Enter. Braces name others:\n"
-    "  {Enter} {Esc} {Tab} {BS} {Del} {Ins} {Left} {Right} {Up} {Down} {Home} {End}\n"
-    "  {Space} {Shift} {Ctrl} {F1}, with Shift+ and Ctrl+ ({Shift+Left} {Ctrl+V})\n"
-    "  {click:Abs|Day|Hour|Min|Sec|Sign}  {select:START,END}  {clip:TEXT}\n"
-    "  {answer:OK|Cancel} (the answer of the next box with that button; boxes\n"
-    "  before it, and boxes with no answer waiting, get OK)   {{ is '{'\n"
-    "\n"
-    "  --trace       one JSON object per key instead: the state of every control\n"
-    "  --lang ja|en  the language of the messages; without it English where\n"
-    "                LANGUAGE, LC_ALL, LC_MESSAGES or LANG say English (on Windows,\n"
-    "                the user's UI language), else Japanese\n"
-    "  --help        this text\n"
-    "  --version     the version\n"
-    "\n"
-    "Exit status: 0, or 2 for a bad option or key script.\n";
-
 int ScriptFault(const ScriptError& error, const std::string& where) {
     std::cerr << "zeitel-calc: " << error.message << " at offset " << error.offset << where << '\n';
     return 2;
 }
 
 int BadUsage(const std::string& what) {
-    std::cerr << "zeitel-calc: " << what << "\n" << kUsage;
+    std::cerr << "zeitel-calc: " << what << "\n" << kCalcUsage;
     return 2;
 }
 
@@ -104,7 +82,7 @@ int main(int argc, char** argv) {
         if (options && arg == "--") {
             options = false;
         } else if (options && arg == "--help") {
-            std::cout << kUsage;
+            std::cout << kCalcUsage;
             return 0;
         } else if (options && arg == "--version") {
             std::cout << "zeitel-calc " << ZEITEL_VERSION_TEXT << '\n';

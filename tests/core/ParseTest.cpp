@@ -89,7 +89,7 @@ TEST(Parse, FieldsBeyondTheDoubleRange) {
 
 // A locale whose decimal mark is ',': the system's, or one compiled for
 // this test from the i18n sources (Debian's locales package).
-bool UseDecimalCommaLocale() {
+bool SetDecimalCommaLocale() {
 #ifdef _WIN32
     // The Windows C runtime knows the locales by name.
     return std::setlocale(LC_NUMERIC, "German_Germany.1252") != nullptr;
@@ -108,10 +108,19 @@ bool UseDecimalCommaLocale() {
 #endif
 }
 
+// Some C libraries (Emscripten's) accept the locale's name but keep '.'.
+bool UseDecimalCommaLocale() {
+    if (SetDecimalCommaLocale() && *std::localeconv()->decimal_point == ',') {
+        return true;
+    }
+    std::setlocale(LC_NUMERIC, "C");
+    return false;
+}
+
 TEST(Parse, IndependentOfTheDecimalCommaLocale) {
     // A desktop session may run under a locale whose decimal mark is ','.
     if (!UseDecimalCommaLocale()) {
-        GTEST_SKIP() << "no de_DE locale here, and localedef could not make one";
+        GTEST_SKIP() << "no decimal-comma locale here, and localedef could not make one";
     }
     ASSERT_EQ(std::strtod("1.5", nullptr), 1.0); // the locale really is in force
     CTimeValue v;

@@ -60,6 +60,7 @@ TEST(EngineWithoutWindow, StartsClearedAndIgnoresKeys) {
     EXPECT_EQ(engine.Memory().Seconds(), 0.0);
     EXPECT_EQ(engine.ProcessKey(), 0);
     EXPECT_EQ(engine.ShowCurrent(1), 0);
+    EXPECT_EQ(engine.EnterInputValue(), 0);
 }
 
 // One keystroke from each state; every start holds 4 in the memory. The
@@ -185,6 +186,10 @@ const Sequence kSequences[] = {
     // the sign toggle changes the value read
     {.keys = "5s", .value = -5, .input = "5", .negative = 1},
     {.keys = "5+3s\r", .value = 2, .operand = -3, .input = "2"},
+    // and so does the sign button ('~'), which is no key
+    {.keys = "90~+10\r", .value = -80, .operand = 10, .input = "80", .negative = 1},
+    {.keys = "5+3~\r", .value = 2, .operand = -3, .input = "2"},
+    {.keys = "10~\r+1\r", .value = -9, .operand = 1, .input = "9", .negative = 1},
     // non-finite results
     {.keys = "6/0\r", .messageBoxes = 1},
     {.keys = "6/0\r\r", .messageBoxes = 1},
@@ -253,6 +258,11 @@ const Calls kCalls[] = {
     {"", '\r', {}},
     {"", '5', {"GetInputValue"}},
     {"5", 's', {"GetInputValue"}},
+    // the sign button only reads the value: the operator or Enter before it
+    // is not run again
+    {"5", '~', {"GetInputValue"}},
+    {"5+", '~', {"GetInputValue"}},
+    {"5+3\r", '~', {"GetInputValue"}},
     {"5", '+', {"SetOperatorPending(1)", "SetOperatorText(＋)", "SelectInput(0,-1,0)"}},
     {"5+3",
      '*',
@@ -282,10 +292,41 @@ TEST(Engine, WindowCallsInOrder) {
     }
 }
 
+// A click on the sign button ('~') in place of 's' leaves everything as 's'
+// does: the engine's state, the window's and every call it got.
+TEST(Engine, SignClickActsAsS) {
+    const std::string scripts[] = {"5~",          "5~+1\r",     "5+~",      "5+~3\r",  "5+3~\r",
+                                   "5+3\r~",      "5+3\r~+1\r", "5+3\r~\r", "5~~+1\r", "5-8\r~+1\r",
+                                   "5-8\r~^+1\r", "4~m",        "7m 5+~r\r"};
+    for (const std::string& clicked : scripts) {
+        std::string typed = clicked;
+        for (char& key : typed)
+            key = key == FakeCalcWindow::kSignClick ? 's' : key;
+        SCOPED_TRACE("keys \"" + clicked + "\"");
+        CZeitelDocument byClick;
+        FakeCalcWindow clickWindow(byClick);
+        clickWindow.Type(clicked);
+        CZeitelDocument byKey;
+        FakeCalcWindow keyWindow(byKey);
+        keyWindow.Type(typed);
+        EXPECT_EQ(byClick.Value().Seconds(), byKey.Value().Seconds());
+        EXPECT_EQ(byClick.Operand().Seconds(), byKey.Operand().Seconds());
+        EXPECT_EQ(byClick.Memory().Seconds(), byKey.Memory().Seconds());
+        EXPECT_EQ(byClick.Op(), byKey.Op());
+        EXPECT_EQ(byClick.LastOp(), byKey.LastOp());
+        EXPECT_EQ(byClick.HasOperand(), byKey.HasOperand());
+        EXPECT_EQ(clickWindow.m_input, keyWindow.m_input);
+        EXPECT_EQ(clickWindow.m_negative, keyWindow.m_negative);
+        EXPECT_EQ(clickWindow.m_operatorPending, keyWindow.m_operatorPending);
+        EXPECT_EQ(clickWindow.m_operatorText, keyWindow.m_operatorText);
+        EXPECT_EQ(clickWindow.m_calls, keyWindow.m_calls);
+    }
+}
+
 // Whatever is typed, the state stays one of the four and the indicators
 // never go stale.
 TEST(Engine, RandomKeysKeepTheInvariant) {
-    const std::string keys = "0123456789.:+-*/\r msarcMRCS^";
+    const std::string keys = "0123456789.:+-*/\r msarcMRCS^~";
     std::mt19937 random(20240611);
     std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
     CZeitelDocument engine;

@@ -26,6 +26,10 @@ void FakeCalcWindow::Type(const std::string& keys) {
 }
 
 void FakeCalcWindow::Press(char key) {
+    if (key == kSignClick) {
+        ClickSign();
+        return;
+    }
     m_lastKey = VirtualKeyOf(key);
     m_lastChar = key == kShift ? 0 : static_cast<unsigned char>(key);
     if (key == kShift || EditInput(key)) {
@@ -37,6 +41,13 @@ void FakeCalcWindow::Press(char key) {
         HandleRefused();
     }
     m_engine.ProcessKey();
+}
+
+// The last key and character stay those of the key before.
+void FakeCalcWindow::ClickSign() {
+    m_negative = m_negative == 0 ? 1 : 0;
+    m_operatorPending = 0;
+    m_engine.EnterInputValue();
 }
 
 bool FakeCalcWindow::EditInput(char key) {

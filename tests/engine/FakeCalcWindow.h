@@ -11,11 +11,13 @@
 // input line of its own, handled the way the input line and the main window
 // handle keys: a key stays only while the text still parses, the first
 // accepted key after an operator clears the sign, 's' toggles the sign and
-// 'a' the absolute mode. Public fields, since tests script and read them.
+// 'a' the absolute mode, and a click on the sign button toggles the sign
+// without a key. Public fields, since tests script and read them.
 class FakeCalcWindow : public CalcWindow {
 public:
     static constexpr char kShift = '^'; // a key that produces no character
     static constexpr char kEnter = '\r';
+    static constexpr char kSignClick = '~'; // a click on the sign button, no key
 
     explicit FakeCalcWindow(CZeitelDocument& engine);
 
@@ -47,6 +49,7 @@ public:
 
 private:
     void Press(char key);
+    void ClickSign();
     bool EditInput(char key);
     void HandleRefused();
 

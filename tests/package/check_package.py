@@ -3,15 +3,18 @@
 
     check_package.py --cpack CPACK --cpack-config BUILD/CPackConfig.cmake
                      --stage PREFIX --version X.Y.Z.W --work DIR --license LICENSE
+                     --changelog CHANGELOG
 
-Builds the package with CPack, reads its metadata and contents with dpkg-deb,
-validates its menu entry, AppStream metadata and machine-readable copyright
-file, unpacks it and runs the programs from there and from the staged
-`cmake --install` prefix. Every distribution carries the licence: the
-package as Debian's copyright file, the installed prefix as LICENSE.
+Builds the package with CPack, has lintian check it (no error, no warning),
+reads its metadata and contents with dpkg-deb, validates its menu entry,
+AppStream metadata, machine-readable copyright file and changelog, unpacks
+it and runs the programs from there and from the staged `cmake --install`
+prefix. Every distribution carries the licence: the package as Debian's
+copyright file, the installed prefix as LICENSE.
 """
 
 import argparse
+import gzip
 import os
 import shutil
 import struct
@@ -35,12 +38,18 @@ INSTALLED = [
     "share/icons/hicolor/32x32/apps/zeitel.png",
     "share/icons/hicolor/48x48/apps/zeitel.png",
     "share/icons/hicolor/scalable/apps/zeitel.svg",
+    "share/bash-completion/completions/zeitel-calc",
     "share/doc/zeitel/README.md",
 ]
+MANUAL_PAGES = ["share/man/man1/zeitel.1", "share/man/man1/zeitel-calc.1"]
+CHANGELOG = "share/doc/zeitel/changelog"
 # The licence beside the README: LICENSE from `cmake --install`, Debian's
-# copyright file in the package.
-STAGED = INSTALLED + ["share/doc/zeitel/LICENSE"]
-PACKAGED = INSTALLED + ["share/doc/zeitel/copyright"]
+# copyright file in the package. The package has the manual pages and the
+# changelog compressed, as Debian does, and lintian's overrides.
+STAGED = INSTALLED + MANUAL_PAGES + [CHANGELOG, "share/doc/zeitel/LICENSE"]
+COMPRESSED = [path + ".gz" for path in MANUAL_PAGES + [CHANGELOG]]
+PACKAGED = INSTALLED + COMPRESSED + ["share/doc/zeitel/copyright",
+                                     "share/lintian/overrides/zeitel"]
 METAINFO = "share/metainfo/io.github.zeitel.Zeitel.metainfo.xml"
 
 # Keys typed into zeitel-calc and the input line and result line it prints.
@@ -93,6 +102,13 @@ class Package(unittest.TestCase):
 
     def field(self, name):
         return run("dpkg-deb", "-f", self.deb, name).strip()
+
+    def test_lintian_finds_no_error_or_warning(self):
+        done = subprocess.run(
+            ["lintian", "--fail-on", "error,warning", "--tag-display-limit", "0", self.deb],
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, check=False)
+        self.assertEqual(done.returncode, 0, done.stdout)
+        self.assertNotRegex(done.stdout, r"(?m)^[EW]: ")
 
     def test_metadata(self):
         self.assertEqual(os.path.basename(self.deb),
@@ -148,6 +164,27 @@ class Package(unittest.TestCase):
         self.assertEqual(len(standalone), 1)
         self.assertEqual(standalone[0].license.text.strip(), text)
 
+    def test_compressed_as_debian_does(self):
+        # gzip -9n: the most compression, no name and no time stamp.
+        for path in COMPRESSED:
+            with self.subTest(path=path), open(os.path.join(self.root, "usr", path), "rb") as f:
+                head = f.read(10)
+            self.assertEqual(head[:3], b"\x1f\x8b\x08")
+            self.assertEqual(head[3] & 0x08, 0, "a file name in the gzip header")
+            self.assertEqual(head[4:8], b"\0\0\0\0", "a time stamp in the gzip header")
+            self.assertEqual(head[8], 2, "not the most compression")
+
+    def test_changelog_is_the_projects_for_this_version(self):
+        with gzip.open(os.path.join(self.root, "usr", CHANGELOG + ".gz"), "rt",
+                       encoding="utf-8") as shipped:
+            text = shipped.read()
+        self.assertEqual(text, read(ARGS.changelog))
+        parsed = subprocess.run(["dpkg-parsechangelog", "-l", "-"], input=text, text=True,
+                                stdout=subprocess.PIPE, check=True).stdout
+        fields = dict(line.split(": ", 1) for line in parsed.splitlines() if ": " in line)
+        self.assertEqual(fields["Version"], ARGS.version)
+        self.assertEqual(fields["Maintainer"], self.field("Maintainer"))
+
     def test_icons_have_their_sizes(self):
         for size in (16, 32, 48):
             path = os.path.join(self.root, "usr/share/icons/hicolor/%dx%d/apps/zeitel.png"
@@ -158,6 +195,10 @@ class Package(unittest.TestCase):
         for document in ("usr/share/zeitel/zeitel.html", "usr/share/doc/zeitel/README.md"):
             with open(os.path.join(self.root, document), encoding="utf-8") as text:
                 self.assertIn(ARGS.version, text.read(), document)
+        for page in MANUAL_PAGES:
+            with gzip.open(os.path.join(self.root, "usr", page + ".gz"), "rt",
+                           encoding="utf-8") as text:
+                self.assertIn('"Zeitel %s"' % ARGS.version, text.read(), page)
 
     def test_help_says_where_the_licence_is(self):
         page = read(os.path.join(self.root, "usr/share/zeitel/zeitel.html"))
@@ -207,7 +248,8 @@ def check_programs(case, prefix):
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("--cpack", "--cpack-config", "--stage", "--version", "--work", "--license"):
+    for option in ("--cpack", "--cpack-config", "--stage", "--version", "--work", "--license",
+                   "--changelog"):
         parser.add_argument(option, required=True)
     known, rest = parser.parse_known_args()
     vars(ARGS).update(vars(known))

@@ -1,11 +1,11 @@
 // Values at the edges of the core, among them the cases fuzzing found.
 #include "core/CTimeValue.h"
 #include "core/Calendar.h"
+#include "core/FloatConversion.h"
 #include "core/TextForm.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -14,7 +14,7 @@
 namespace {
 
 double FromBits(std::uint64_t bits) {
-    return std::bit_cast<double>(bits);
+    return BitCast<double>(bits);
 }
 
 double Ulp(double x) {

@@ -5,10 +5,85 @@ namespace {
 
 constexpr const char* kZero = "0d  0h  0m  0s";
 
+// The sign button and 's' are one command: each of these cases runs with the
+// button clicked and again with 's' typed in its place, and must end the
+// same. So the sign shown is the sign calculated with, wherever it comes.
+struct SignPair {
+    const char* typed;
+    WindowCase clicked;
+};
+
+const SignPair kSignPairs[] = {
+    {"90s+10{Enter}",
+     {.name = "the sign of an operand is calculated with",
+      .script = "90{click:Sign}+10{Enter}",
+      .input = "1:20",
+      .result = "0d  0h  1m  20s",
+      .negative = 1}},
+    {"5+3s{Enter}",
+     {.name = "the sign of the second operand is calculated with",
+      .script = "5+3{click:Sign}{Enter}",
+      .input = "0:2",
+      .negative = 0}},
+    {"10s{Enter}+1{Enter}",
+     {.name = "the sign stays through an Enter with nothing to apply",
+      .script = "10{click:Sign}{Enter}+1{Enter}",
+      .input = "0:9",
+      .negative = 1}},
+    // Right after an operator the operator is not chosen again: the value on
+    // show, signed, is the second operand, the line stays selected.
+    {"5+s",
+     {.name = "the sign right after an operator",
+      .script = "5+{click:Sign}",
+      .input = "5",
+      .selStart = 0,
+      .selEnd = 1,
+      .negative = 1,
+      .op = "＋"}},
+    {"5+s{Enter}",
+     {.name = "the sign right after an operator makes the operand",
+      .script = "5+{click:Sign}{Enter}",
+      .input = "0:0",
+      .negative = 0,
+      .op = ""}},
+    // Enter is not repeated either: the signed result is the accumulator.
+    {"5+3{Enter}s+1{Enter}",
+     {.name = "the sign of a result",
+      .script = "5+3{Enter}{click:Sign}+1{Enter}",
+      .input = "0:7",
+      .negative = 1}},
+    {"5+3ss{Enter}",
+     {.name = "the sign twice",
+      .script = "5+3{click:Sign}{click:Sign}{Enter}",
+      .input = "0:8",
+      .negative = 0}},
+    {"3-5{Enter}ss+1{Enter}",
+     {.name = "the sign of a negative result twice",
+      .script = "3-5{Enter}{click:Sign}{click:Sign}+1{Enter}",
+      .input = "0:1",
+      .negative = 1}},
+    {"{click:Abs}1:0:0s+1999:1:22:0:0:0{Enter}",
+     {.name = "an hour before a date",
+      .script = "{click:Abs}1:0:0{click:Sign}+1999:1:22:0:0:0{Enter}",
+      .input = "1999:1:21:23:0:0",
+      .result = "1999 / 1 / 21 (Thu.)  -  23 : 0 : 0",
+      .negative = 0,
+      .abs = 1}},
+};
+
+std::vector<WindowCase> WithSignPairs(std::vector<WindowCase> cases) {
+    for (const SignPair& pair : kSignPairs) {
+        cases.push_back(pair.clicked);
+        cases.push_back(pair.clicked);
+        cases.back().script = pair.typed;
+    }
+    return cases;
+}
+
 } // namespace
 
 const std::vector<WindowCase>& WindowCases() {
-    static const std::vector<WindowCase> cases = {
+    static const std::vector<WindowCase> cases = WithSignPairs({
         // The input line: what stays, what is put back.
         {.name = "digits and colon stay",
          .script = "1:30",
@@ -287,6 +362,6 @@ const std::vector<WindowCase>& WindowCases() {
          .input = "5",
          .result = "0d  0h  0m  5s",
          .verdicts = "yyyy......y"},
-    };
+    });
     return cases;
 }

@@ -4,7 +4,7 @@
     check_zip.py --zip FILE.zip --version X.Y.Z.W --source DIR
 
 One folder named like the file, holding both programs, the help page, the
-README and the licence; the programs 64-bit,
+README, the changelog and the licence; the programs 64-bit,
 stripped, zeitel.exe a window program and zeitel-calc.exe a console one;
 the texts with Windows line ends and the source's words.
 """
@@ -21,7 +21,7 @@ ARGS = argparse.Namespace()
 # name in the ZIP, PE subsystem (2 = window, 3 = console)
 PROGRAMS = [("zeitel.exe", 2), ("zeitel-calc.exe", 3)]
 # name in the ZIP, the source file it is written from
-TEXTS = [("README.txt", "README.md"), ("LICENSE.txt", "LICENSE")]
+TEXTS = [("README.txt", "README.md"), ("CHANGELOG.txt", "CHANGELOG"), ("LICENSE.txt", "LICENSE")]
 
 
 def pe_header(data):

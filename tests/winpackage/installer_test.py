@@ -179,7 +179,8 @@ class InstallerTest:
 
     def expected_files(self):
         staged = set(os.listdir(self.args.stage))
-        for name in ("zeitel.exe", "zeitel-calc.exe", "zeitel.html", "README.txt", "LICENSE.txt"):
+        for name in ("zeitel.exe", "zeitel-calc.exe", "zeitel.html", "README.txt", "CHANGELOG.txt",
+                     "LICENSE.txt"):
             check(name in staged, f"the package holds no {name}")
         return staged | {"uninstall.exe"}
 

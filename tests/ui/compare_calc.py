@@ -1,22 +1,25 @@
 #!/usr/bin/env python3
-"""zeitel-calc.exe under Wine prints what the Linux zeitel-calc prints.
+"""Another build's zeitel-calc prints what the native zeitel-calc prints.
 
-Runs inside wine_session.py --host (WINE names the loader):
+    compare_calc.py --reference NATIVE-zeitel-calc --window-scripts window_case_scripts
+                    --candidate PROGRAM [--runner direct|wine] [--name NAME]
+                    [--random N --seed S]
 
-    compare_calc.py --windows zeitel-calc.exe --linux zeitel-calc \\
-                    --window-scripts window_case_scripts
+The candidate is zeitel-calc.exe under Wine (--runner wine, inside
+tests/win32/wine_session.py --host, whose WINE names the loader) or the web
+build's zeitel-calc.js, which node runs as it is. Both programs get the same
+arguments and the same standard input, and must give the same bytes on
+standard output and standard error and the same exit status. Each is told the
+language (--lang ja, unless the case names one): finding the desktop's
+language is each platform's own business. The cases: the README's examples,
+as arguments and as lines on standard input (with LF and with CRLF line
+ends), the program's options and errors, arguments that the Windows command
+line must quote, every script of the window table (tests/ui/WindowCases.cpp,
+printed by window_case_scripts), each as an argument, with --trace (in
+Japanese and in English), and as a line; and N random key scripts from seed
+S, each with --trace.
 
-Both programs get the same arguments and the same standard input, and must
-give the same bytes on standard output and standard error and the same exit
-status. Each is told the language (--lang ja, unless the case names one):
-finding the desktop's language is each platform's own business. The cases: the README's examples, as arguments and as lines on
-standard input (with LF and with CRLF line ends), the program's options and
-errors, arguments that the Windows command line must quote, and every
-script of the window table (tests/ui/WindowCases.cpp, printed by
-window_case_scripts), each as an argument, with --trace (in Japanese and in
-English), and as a line.
-
-Exit status 77 (skipped) when the Linux programs are not built.
+Exit status 77 (skipped) when the native programs are not built.
 """
 
 import argparse
@@ -24,6 +27,7 @@ import concurrent.futures
 import difflib
 import json
 import os
+import random
 import subprocess
 import sys
 import tempfile
@@ -77,7 +81,30 @@ def crlf(text):
     return text.replace("\n", "\r\n")
 
 
-def cases(window_scripts):
+# The keys of random scripts, weighted towards what people type: digits and
+# the field marks, the window's and the engine's commands, editing keys, the
+# clipboard, the check boxes and the sign, and boxes answered either way.
+RANDOM_KEYS = (
+    list("0123456789") * 6 + [".", ":"] * 6 + list("+-*/") * 3 + list("smrcaSMx ") +
+    ["{Enter}"] * 4 + ["{BS}", "{Del}", "{Left}", "{Right}", "{Home}", "{End}", "{Tab}",
+                       "{Shift+Left}", "{Shift+End}", "{Ctrl+C}", "{Ctrl+X}", "{Ctrl+V}",
+                       "{Ctrl+Z}", "{Shift+Ins}", "{Esc}", "{F1}", "{Space}"] +
+    ["{click:%s}" % c for c in ("Abs", "Day", "Hour", "Min", "Sec", "Sign")] +
+    ["{answer:Cancel}", "{answer:OK}", "{clip:1:30}", "{clip:2000:2:29:12:0:0}",
+     "{clip:１２}", "99999999999999999999", "1/0", "{select:0,2}", "{select:3,1}"])
+
+
+def random_scripts(count, seed):
+    """count scripts of 1 to 40 keys; the same for the same seed."""
+    generator = random.Random(seed)
+    scripts = []
+    for _ in range(count):
+        length = generator.randint(1, 40)
+        scripts.append("".join(generator.choice(RANDOM_KEYS) for _ in range(length)))
+    return scripts
+
+
+def cases(window_scripts, random_count=0, seed=0):
     found = []
     for args in README:
         found.append(Case("README", args))
@@ -96,6 +123,10 @@ def cases(window_scripts):
         found.append(Case(name + ", --trace in English", ["--lang", "en", "--trace", script]))
         found.append(Case(name + ", as a line", [], (script + "\n").encode()))
         found.append(Case(name + ", as a CRLF line", [], (script + "\r\n").encode()))
+    for number, script in enumerate(random_scripts(random_count, seed)):
+        language = "en" if number % 2 else "ja"
+        found.append(Case("random script %d of seed %d" % (number, seed),
+                          ["--lang", language, "--trace", script]))
     return found
 
 
@@ -118,16 +149,16 @@ def run(argv, stdin):
         return status, out.read(), err.read()
 
 
-def differences(case, linux, windows):
+def differences(case, reference, candidate, name):
     """What differs, as lines for the report; empty when alike."""
     report = []
-    if linux[0] != windows[0]:
-        report.append("  exit status: Linux %d, Windows %d" % (linux[0], windows[0]))
+    if reference[0] != candidate[0]:
+        report.append("  exit status: native %d, %s %d" % (reference[0], name, candidate[0]))
     for index, stream in ((1, "stdout"), (2, "stderr")):
-        if linux[index] != windows[index]:
-            want = linux[index].decode("utf-8", "backslashreplace").splitlines(keepends=True)
-            got = windows[index].decode("utf-8", "backslashreplace").splitlines(keepends=True)
-            diff = difflib.unified_diff(want, got, "Linux " + stream, "Windows " + stream)
+        if reference[index] != candidate[index]:
+            want = reference[index].decode("utf-8", "backslashreplace").splitlines(keepends=True)
+            got = candidate[index].decode("utf-8", "backslashreplace").splitlines(keepends=True)
+            diff = difflib.unified_diff(want, got, "native " + stream, name + " " + stream)
             report.append("".join("  " + repr(line)[1:-1] + "\n" for line in diff).rstrip())
     if report:
         report.insert(0, "DIFFERENT: " + case.describe())
@@ -140,28 +171,37 @@ def in_japanese(args):
     return args if "--lang" in args else ["--lang", "ja"] + args
 
 
+def candidate_command(options):
+    if options.runner == "wine":
+        return [os.environ["WINE"], options.candidate]
+    return [options.candidate]
+
+
 def compare(case, options):
     args = in_japanese(case.args)
-    linux = run([options.linux] + args, case.stdin)
-    windows = run([os.environ["WINE"], options.windows] + args, case.stdin)
-    return differences(case, linux, windows)
+    reference = run([options.reference] + args, case.stdin)
+    candidate = run(candidate_command(options) + args, case.stdin)
+    return differences(case, reference, candidate, options.name)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--windows", required=True)
-    parser.add_argument("--linux", required=True)
+    parser.add_argument("--reference", required=True, help="the native zeitel-calc")
+    parser.add_argument("--candidate", required=True, help="the zeitel-calc compared with it")
+    parser.add_argument("--runner", choices=("direct", "wine"), default="direct")
+    parser.add_argument("--name", default="candidate", help="the candidate's name in reports")
     parser.add_argument("--window-scripts", required=True)
+    parser.add_argument("--random", type=int, default=0, help="how many random scripts")
+    parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--jobs", type=int, default=min(6, os.cpu_count() or 1))
     options = parser.parse_args()
-    for path, variable in ((options.linux, "ZEITEL_LINUX_CALC"),
-                           (options.window_scripts, "ZEITEL_LINUX_WINDOW_SCRIPTS")):
+    for path in (options.reference, options.window_scripts):
         if not os.access(path, os.X_OK):
-            print("SKIP: %s is not built. Build the default preset first (make test does), or "
-                  "point the cache variable %s at it." % (path, variable))
+            print("SKIP: %s is not built. Build the default preset first (make test does)."
+                  % path)
             return SKIPPED
 
-    all_cases = cases(read_window_scripts(options.window_scripts))
+    all_cases = cases(read_window_scripts(options.window_scripts), options.random, options.seed)
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
         reports = list(pool.map(lambda c: compare(c, options), all_cases))
     failed = [r for r in reports if r]

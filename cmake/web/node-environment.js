@@ -1,0 +1,10 @@
+// A program for node sees the environment it was started in, as a native
+// program does (the language variables, for one). Emscripten would give it
+// a made-up one of its own instead.
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function () {
+  ['USER', 'LOGNAME', 'PATH', 'PWD', 'HOME', 'LANG', '_'].forEach(function (name) {
+    ENV[name] = undefined;
+  });
+  Object.assign(ENV, process.env);
+});
