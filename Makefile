@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE ?= cmake
 CTEST ?= ctest
 
-.PHONY: run test bench fuzz bootstrap build build-asan clean package windows windows-package web-test
+.PHONY: run test bench fuzz bootstrap build build-asan clean package windows windows-package web web-run web-test
 
 run: bootstrap build
 	@scripts/run-zeitel build/default
@@ -56,6 +56,18 @@ windows: bootstrap
 # installer build/windows/zeitel-VERSION-win64-setup.exe.
 windows-package: windows
 	$(CMAKE) --build --preset windows --target windows_package
+
+# Zeitel in the browser: the site in build/web/, a static folder any web
+# server can serve (web-run serves it on 127.0.0.1, on a free port it
+# prints).
+web: bootstrap
+	$(CMAKE) --preset web
+	$(CMAKE) --build --preset web --target zeitel-web -j $(JOBS)
+	rm -rf build/web
+	cp -R build/wasm/web build/web
+
+web-run: web
+	node scripts/web-server.mjs build/web
 
 # The web build (Emscripten) and its tests alone, under node and in headless
 # Chromium; its comparison with the native zeitel-calc builds that in

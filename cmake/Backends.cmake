@@ -4,15 +4,15 @@
 # - headless: always (zeitel-calc, most tests);
 # - qt: on Linux, unless ZEITEL_BUILD_QT is OFF;
 # - win32: when building for Windows (mingw-w64);
-# - web: the browser backend, when building with Emscripten (its place is
-#   kept here: set ZEITEL_DESKTOP_BACKEND web and add it to the list).
+# - web: the browser backend, when building with Emscripten.
 # ZEITEL_DESKTOP_BACKEND is the one the windowed program `zeitel` runs on,
-# or none.
+# or none; the page program (app/zeitel-web) runs on web.
 set(ZEITEL_BACKENDS headless)
 if(WIN32)
   list(APPEND ZEITEL_BACKENDS win32)
   set(ZEITEL_DESKTOP_BACKEND win32)
 elseif(EMSCRIPTEN)
+  list(APPEND ZEITEL_BACKENDS web)
   set(ZEITEL_DESKTOP_BACKEND none)
 elseif(ZEITEL_BUILD_QT)
   list(APPEND ZEITEL_BACKENDS qt)

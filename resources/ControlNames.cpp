@@ -8,12 +8,13 @@ struct Name {
     int id;
     std::string_view symbol;
     std::string_view accessible;
+    bool announced = false;
 };
 
 constexpr Name kNames[] = {
     {IDC_OPERATOR, "IDC_OPERATOR", "Operator"},
     {IDC_SIGN, "IDC_SIGN", "Sign"},
-    {IDC_RESULT, "IDC_RESULT", "Result"},
+    {IDC_RESULT, "IDC_RESULT", "Result", true},
     {IDC_INPUT, "IDC_INPUT", "Input"},
     {IDC_DAY, "IDC_DAY", {}},
     {IDC_HOUR, "IDC_HOUR", {}},
@@ -41,4 +42,9 @@ std::string_view ControlSymbol(int id) {
 std::string_view ControlAccessibleName(int id) {
     const Name* name = Find(id);
     return name ? name->accessible : std::string_view();
+}
+
+bool ControlAnnouncesChanges(int id) {
+    const Name* name = Find(id);
+    return name && name->announced;
 }

@@ -60,6 +60,17 @@ Language LanguageFromLangId(std::uint16_t langId) {
     return (langId & kPrimaryMask) == kEnglish ? Language::English : Language::Japanese;
 }
 
+Language LanguageFromBrowser(const std::vector<std::string>& languages) {
+    if (languages.empty())
+        return Language::Japanese;
+    // "en", "en-US", "EN-gb": BCP 47 tags are case-insensitive.
+    const std::string_view first = languages.front();
+    const std::string_view primary = first.substr(0, first.find_first_of("-_"));
+    const bool english =
+        primary.size() == 2 && (primary[0] | 0x20) == 'e' && (primary[1] | 0x20) == 'n';
+    return english ? Language::English : Language::Japanese;
+}
+
 std::optional<Language> LanguageFromCode(std::string_view code) {
     if (code == "ja")
         return Language::Japanese;

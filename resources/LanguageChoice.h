@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // The value of an environment variable, or nullptr when it is not set.
 using EnvironmentLookup = std::function<const char*(const char* name)>;
@@ -29,6 +31,12 @@ Language LanguageFromEnvironment(const EnvironmentLookup& lookup);
 // The Windows user's UI language (a LANGID): English when its primary
 // language is English, else Japanese.
 Language LanguageFromLangId(std::uint16_t langId);
+
+// A browser's choice: its languages in order of preference
+// (navigator.languages: "en-US", "ja", ...); English where the first names
+// English, Japanese otherwise (none given, another language), as on the
+// desktop.
+Language LanguageFromBrowser(const std::vector<std::string>& languages);
 
 // A language by its code on the command line: "ja" or "en".
 std::optional<Language> LanguageFromCode(std::string_view code);

@@ -43,6 +43,7 @@ public:
 
     std::string_view ControlName(int id) const override { return ControlSymbol(id); }
     std::string_view AccessibleName(int id) const override { return ControlAccessibleName(id); }
+    bool AnnouncesChanges(int id) const override { return ControlAnnouncesChanges(id); }
 };
 
 } // namespace

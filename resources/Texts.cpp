@@ -32,13 +32,15 @@ constexpr Row kTexts[] = {
     {TextId::CancelButton, "キャンセル", "Cancel"},
     {TextId::HelpFailed, "ﾍﾙﾌﾟの起動に失敗しました。", "Starting help failed."},
     {TextId::CloseMenuItem, "閉じる(&C)", "&Close"},
+    {TextId::EndedNotice, "Zeitel を終了しました。", "Zeitel has ended."},
+    {TextId::RestartButton, "Zeitel を起動する", "Start Zeitel"},
 };
 
 constexpr bool RowsInIdOrder() {
     for (std::size_t i = 0; i < std::size(kTexts); ++i)
         if (static_cast<std::size_t>(kTexts[i].id) != i)
             return false;
-    return static_cast<std::size_t>(TextId::CloseMenuItem) + 1 == std::size(kTexts);
+    return static_cast<std::size_t>(TextId::RestartButton) + 1 == std::size(kTexts);
 }
 static_assert(RowsInIdOrder(), "kTexts must hold every TextId once, in order");
 

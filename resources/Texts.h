@@ -29,6 +29,10 @@ enum class TextId {
     HelpFailed,
     // The system menu's own Close item, where a backend draws that menu.
     CloseMenuItem,
+    // The page program's view once the calculator has ended, and its button
+    // that starts it again.
+    EndedNotice,
+    RestartButton,
 };
 
 // The text in the program's language (ProgramLanguage).

@@ -50,6 +50,12 @@ public:
     // The short name assistive technology reads for control id; empty when
     // the control's own text names it.
     virtual std::string_view AccessibleName(int id) const = 0;
+    // Whether assistive technology announces what control id shows each time
+    // it changes (the result of what the user typed); none by default.
+    virtual bool AnnouncesChanges(int id) const {
+        (void)id;
+        return false;
+    }
 };
 
 // The resources of the current application object (AfxGetApp), or nullptr.

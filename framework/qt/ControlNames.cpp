@@ -1,8 +1,7 @@
 #include "framework/qt/ControlNames.h"
 
 #include "framework/api/ApplicationResources.h"
-#include "framework/api/DialogTemplate.h"
-#include "framework/api/WinDefs.h"
+#include "framework/shared/ControlSymbol.h"
 
 #include <string_view>
 
@@ -15,20 +14,7 @@ QString FromView(std::string_view text) {
 } // namespace
 
 QString ControlNames::ObjectName(int id) {
-    // The framework's own ids first.
-    switch (id) {
-    case IDOK:
-        return QStringLiteral("IDOK");
-    case IDCANCEL:
-        return QStringLiteral("IDCANCEL");
-    case IDC_STATIC:
-        return QStringLiteral("IDC_STATIC");
-    default:
-        break;
-    }
-    const ApplicationResources* resources = AfxGetResources();
-    const std::string_view symbol = resources ? resources->ControlName(id) : std::string_view();
-    return symbol.empty() ? QStringLiteral("ID_%1").arg(id) : FromView(symbol);
+    return QString::fromStdString(ControlSymbolOf(id));
 }
 
 QString ControlNames::AccessibleName(int id) {

@@ -1,39 +1,32 @@
 #include "framework/qt/FontChoice.h"
 
+#include "framework/shared/FaceChoice.h"
+
 #include <QFontDatabase>
 
 namespace {
 
-bool IsFixedSysFace(const QString& face) {
-    return face.compare(QStringLiteral("FixedSys"), Qt::CaseInsensitive) == 0;
-}
-
-bool IsJapaneseFace(const QString& face) {
-    // ＭＳ ゴシック (fixed) and ＭＳ Ｐゴシック (proportional), in full-width
-    // letters as the templates write them, or in ASCII.
-    const QString normal = face.normalized(QString::NormalizationForm_KC).simplified();
-    return normal.startsWith(QStringLiteral("MS "), Qt::CaseInsensitive) &&
-           normal.contains(QStringLiteral("ゴシック"));
-}
-
-bool IsProportionalJapaneseFace(const QString& face) {
-    const QString normal = face.normalized(QString::NormalizationForm_KC).simplified();
-    return normal.startsWith(QStringLiteral("MS P"), Qt::CaseInsensitive);
+QStringList Families(FaceKind kind) {
+    QStringList families;
+    for (const std::string_view family : JapaneseFamilies(kind)) {
+        families << QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
+    }
+    return families;
 }
 
 } // namespace
 
 QFont FontChoice::ForTemplate(const std::string& face, int pointSize) {
-    const QString name = QString::fromStdString(face);
-    QString family = name;
-    if (IsFixedSysFace(name) || (IsJapaneseFace(name) && !IsProportionalJapaneseFace(name))) {
-        family = PickFamily(FixedPitchJapanese(), true);
-    } else if (IsJapaneseFace(name)) {
-        family = PickFamily(ProportionalJapanese(), false);
+    const FaceKind kind = KindOfFace(face);
+    QString family = QString::fromStdString(face);
+    if (kind != FaceKind::AsNamed) {
+        family = PickFamily(Families(kind), kind == FaceKind::FixedPitch);
     }
     QFont font(family);
     font.setPointSize(pointSize > 0 ? pointSize : 9);
-    font.setStyleHint(IsFixedSysFace(name) ? QFont::TypeWriter : QFont::SansSerif);
+    const bool fixedSys =
+        QString::fromStdString(face).compare(QStringLiteral("FixedSys"), Qt::CaseInsensitive) == 0;
+    font.setStyleHint(fixedSys ? QFont::TypeWriter : QFont::SansSerif);
     return font;
 }
 
@@ -57,11 +50,9 @@ QString FontChoice::PickFamily(const QStringList& preferred, bool fixedPitch) {
 }
 
 QStringList FontChoice::FixedPitchJapanese() {
-    return {QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("IPAGothic"),
-            QStringLiteral("VL Gothic"), QStringLiteral("TakaoGothic")};
+    return Families(FaceKind::FixedPitch);
 }
 
 QStringList FontChoice::ProportionalJapanese() {
-    return {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAPGothic"),
-            QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic")};
+    return Families(FaceKind::Proportional);
 }

@@ -1,6 +1,7 @@
 #include "framework/qt/QtKeyTranslator.h"
 
 #include "framework/api/KeyCodes.h"
+#include "framework/shared/KeyTranslation.h"
 
 #include <QKeyEvent>
 
@@ -53,13 +54,13 @@ constexpr std::array<std::pair<int, unsigned>, 5> kControlKeys{{
     {Qt::Key_Space, VK_SPACE},
 }};
 
-// The numeric pad's operators, as Qt names them with the keypad modifier.
-constexpr std::array<std::pair<int, unsigned>, 6> kPadKeys{{
+// The numeric pad's operators as Qt names them (with the keypad modifier),
+// for the key events that tests send.
+constexpr std::array<std::pair<int, unsigned>, 5> kPadKeys{{
     {Qt::Key_Asterisk, VK_MULTIPLY},
     {Qt::Key_Plus, VK_ADD},
     {Qt::Key_Minus, VK_SUBTRACT},
     {Qt::Key_Period, VK_DECIMAL},
-    {Qt::Key_Comma, VK_DECIMAL},
     {Qt::Key_Slash, VK_DIVIDE},
 }};
 
@@ -83,17 +84,10 @@ int ReverseLookup(const std::array<std::pair<int, unsigned>, N>& table, unsigned
     return 0;
 }
 
-bool HoldsControl(Qt::KeyboardModifiers modifiers) {
-    // AltGr arrives as Control+Alt on some systems and types characters.
-    return modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier);
-}
-
-std::optional<char32_t> PrintableText(const QString& text) {
+// The one character Qt says the key typed, 0 for none.
+char32_t PrintableText(const QString& text) {
     const auto codePoints = text.toUcs4();
-    if (codePoints.size() != 1 || codePoints[0] < 0x20 || codePoints[0] == CH_DELETE) {
-        return std::nullopt;
-    }
-    return static_cast<char32_t>(codePoints[0]);
+    return codePoints.size() == 1 ? Printable(static_cast<char32_t>(codePoints[0])) : 0;
 }
 
 } // namespace
@@ -120,67 +114,28 @@ KeyStroke QtKeyTranslator::Stroke(const QKeyEvent& event) {
 
 TranslatedKey QtKeyTranslator::Translate(int qtKey, Qt::KeyboardModifiers modifiers,
                                          const QString& text) {
+    KeyPress press;
+    press.keypad = modifiers.testFlag(Qt::KeypadModifier);
+    press.shift = modifiers.testFlag(Qt::ShiftModifier);
+    press.ctrl = modifiers.testFlag(Qt::ControlModifier);
+    press.alt = modifiers.testFlag(Qt::AltModifier);
+    press.text = PrintableText(text);
     if (const auto vk = Lookup(kKeysWithoutCharacter, qtKey)) {
-        return {*vk, std::nullopt};
+        press.vk = *vk;
+        press.characterless = true;
+    } else if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) {
+        press.vk = VK_F1 + static_cast<unsigned>(qtKey - Qt::Key_F1);
+        press.characterless = true;
+    } else if (qtKey == Qt::Key_Tab || qtKey == Qt::Key_Backtab) {
+        press.vk = VK_TAB;
+    } else if (const auto control = Lookup(kControlKeys, qtKey)) {
+        press.vk = *control;
+    } else if (qtKey > 0x20 && qtKey < 0x7F) {
+        // Qt names a letter by its capital, a digit or punctuation key by
+        // the character it typed, shifted or not.
+        press.named = static_cast<char32_t>(qtKey);
     }
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) {
-        return {VK_F1 + static_cast<unsigned>(qtKey - Qt::Key_F1), std::nullopt};
-    }
-    const unsigned vk = VirtualKey(qtKey, modifiers);
-    if (vk == 0) {
-        // A character no key of the layout has comes as an input method
-        // delivers it, after the key-down it took for itself.
-        const auto ch = HoldsControl(modifiers) ? std::nullopt : PrintableText(text);
-        return ch ? TranslatedKey{VK_PROCESSKEY, ch} : TranslatedKey{};
-    }
-    return {vk, Character(vk, modifiers, text)};
-}
-
-unsigned QtKeyTranslator::VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers) {
-    if (qtKey == Qt::Key_Tab || qtKey == Qt::Key_Backtab) {
-        return VK_TAB;
-    }
-    if (const auto vk = Lookup(kControlKeys, qtKey)) {
-        return *vk;
-    }
-    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
-        const auto digit = static_cast<unsigned>(qtKey - Qt::Key_0);
-        return keypad ? VK_NUMPAD0 + digit : '0' + digit;
-    }
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) {
-        return static_cast<unsigned>(qtKey);
-    }
-    if (keypad) {
-        if (const auto vk = Lookup(kPadKeys, qtKey)) {
-            return *vk;
-        }
-    }
-    // Qt names a punctuation key by the character it typed, shifted or not;
-    // the layout says which key that was.
-    if (qtKey > 0x20 && qtKey < 0x7F) {
-        const KeyForChar key = KeyForCharacter(static_cast<char32_t>(qtKey));
-        return key.found ? key.vk : 0;
-    }
-    return 0;
-}
-
-std::optional<char32_t> QtKeyTranslator::Character(unsigned vk, Qt::KeyboardModifiers modifiers,
-                                                   const QString& text) {
-    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
-    if (HoldsControl(modifiers)) {
-        const char32_t ch = CharForKey(vk, shift, true);
-        return ch != 0 ? std::optional<char32_t>(ch) : std::nullopt;
-    }
-    if (MapVirtualKeyA(vk, MAPVK_VK_TO_CHAR) == 0) {
-        return std::nullopt;
-    }
-    // The text Qt reports follows the user's own layout and Caps Lock.
-    if (const auto ch = PrintableText(text)) {
-        return ch;
-    }
-    const char32_t ch = CharForKey(vk, shift, false);
-    return ch != 0 ? std::optional<char32_t>(ch) : std::nullopt;
+    return TranslateUsKey(press);
 }
 
 QtKeyPress QtKeyTranslator::ToQt(unsigned vk, char32_t ch, bool shift, bool ctrl) {

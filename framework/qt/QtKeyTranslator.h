@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/api/DialogDriver.h"
+#include "framework/shared/KeyTranslation.h"
 
 #include <QString>
 #include <Qt>
@@ -10,17 +11,10 @@
 
 class QKeyEvent;
 
-// One Qt key press as the window logic expects it from the native keyboard:
-// the virtual-key code of the key-down and, where that keyboard produces
-// one, the character that follows it. A character with no key of its own
-// on the layout (an accented letter, a kana) comes after VK_PROCESSKEY, as
-// an input method delivers it.
-struct TranslatedKey {
-    unsigned virtualKey = 0; // 0: no key the logic knows of
-    std::optional<char32_t> character;
-
-    bool operator==(const TranslatedKey&) const = default;
-};
+// One Qt key press as the window logic expects it from the native keyboard
+// (TranslatedKey, framework/shared/KeyTranslation.h: the rules every toolkit
+// shares). Qt names a key by its own code (Qt::Key_Return), or by the
+// character it types (Qt::Key_A, Qt::Key_Colon).
 
 // A key event as Qt would deliver it for a key-down and its character.
 struct QtKeyPress {
@@ -42,8 +36,5 @@ public:
     static QtKeyPress ToQt(unsigned vk, char32_t ch, bool shift, bool ctrl);
 
 private:
-    static unsigned VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers);
-    static std::optional<char32_t> Character(unsigned vk, Qt::KeyboardModifiers modifiers,
-                                             const QString& text);
     static int QtKeyFor(unsigned vk, char32_t ch, bool shift);
 };

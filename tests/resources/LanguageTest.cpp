@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -109,6 +110,27 @@ TEST(LanguageChoice, FromTheWindowsUiLanguage) {
         EXPECT_EQ(Name(LanguageFromLangId(c.langId)), Name(c.language)) << std::hex << c.langId;
 }
 
+TEST(LanguageChoice, FollowsTheBrowsersFirstLanguage) {
+    const struct {
+        std::vector<std::string> languages;
+        Language language;
+    } cases[] = {
+        {{"en-US", "ja"}, Language::English},
+        {{"en"}, Language::English},
+        {{"EN-gb"}, Language::English},
+        {{"en_GB"}, Language::English},
+        {{"ja", "en-US"}, Language::Japanese},
+        {{"de-DE", "en"}, Language::Japanese},
+        {{"eng"}, Language::Japanese},
+        {{""}, Language::Japanese},
+        {{}, Language::Japanese},
+    };
+    for (const auto& c : cases) {
+        const std::string first = c.languages.empty() ? "(none)" : c.languages.front();
+        EXPECT_EQ(Name(LanguageFromBrowser(c.languages)), Name(c.language)) << first;
+    }
+}
+
 TEST(LanguageChoice, FromACommandLineCode) {
     EXPECT_EQ(LanguageFromCode("ja"), Language::Japanese);
     EXPECT_EQ(LanguageFromCode("en"), Language::English);
@@ -122,7 +144,8 @@ TEST(Texts, EveryTextInEveryLanguage) {
                           TextId::AboutCaption,    TextId::AboutGuidance,
                           TextId::AboutButton,     TextId::AboutMenuItem,
                           TextId::OkButton,        TextId::CancelButton,
-                          TextId::HelpFailed,      TextId::CloseMenuItem};
+                          TextId::HelpFailed,      TextId::CloseMenuItem,
+                          TextId::EndedNotice,     TextId::RestartButton};
     for (const TextId id : all) {
         const std::string_view japanese = LoadText(id, Language::Japanese);
         const std::string_view english = LoadText(id, Language::English);

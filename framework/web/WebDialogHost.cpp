@@ -1,0 +1,451 @@
+#include "framework/web/WebDialogHost.h"
+
+#include "framework/api/ApplicationResources.h"
+#include "framework/api/CDialog.h"
+#include "framework/api/DialogTemplate.h"
+#include "framework/api/KeyCodes.h"
+#include "framework/shared/ControlSymbol.h"
+#include "framework/shared/FaceChoice.h"
+#include "framework/shared/StandardEdit.h"
+#include "framework/shared/Utf8.h"
+#include "framework/web/WebClipboard.h"
+#include "framework/web/WebControls.h"
+#include "framework/web/WebDom.h"
+#include "framework/web/WebEdit.h"
+#include "framework/web/WebKeyTranslator.h"
+#include "framework/web/WebMessageBox.h"
+#include "framework/web/WebPlatform.h"
+#include "framework/web/XpmPicture.h"
+
+#include <cstdio>
+
+namespace {
+
+// The CSS font families for a template's face: an installed Japanese face
+// of its kind, the first the browser has, then the generic family.
+std::string FontFamilies(std::string_view face) {
+    const FaceKind kind = KindOfFace(face);
+    std::string families;
+    for (const std::string_view family : JapaneseFamilies(kind))
+        families += "\"" + std::string(family) + "\", ";
+    if (kind == FaceKind::AsNamed)
+        families += "\"" + std::string(face) + "\", ";
+    return families + (kind == FaceKind::FixedPitch ? "monospace" : "sans-serif");
+}
+
+// CSS pixels are 1/96 inch, points 1/72.
+double FontPixels(int points) {
+    return (points > 0 ? points : 9) * 96.0 / 72.0;
+}
+
+std::string CssFont(double pixels, const std::string& families) {
+    char size[32];
+    std::snprintf(size, sizeof size, "%.4fpx ", pixels);
+    return size + families;
+}
+
+ControlKind KindOf(const ControlTemplate& t) {
+    switch (t.controlClass) {
+    case ControlClass::Edit:
+        return ControlKind::Edit;
+    case ControlClass::Button:
+        switch (t.style & BS_TYPEMASK) {
+        case BS_GROUPBOX:
+            return ControlKind::Frame;
+        case BS_AUTOCHECKBOX:
+            return ControlKind::Check;
+        default:
+            return ControlKind::Button;
+        }
+    case ControlClass::Static:
+        break;
+    }
+    return (t.style & SS_TYPEMASK) == SS_ICON ? ControlKind::Icon : ControlKind::Static;
+}
+
+// 0 left, 1 centre, 2 right: an edit's style, or WS_EX_RIGHT, which
+// right-aligns it whatever the style says, as the native edit draws it; a
+// label's style.
+int AlignmentOf(const ControlTemplate& t) {
+    if (t.controlClass == ControlClass::Edit) {
+        if ((t.exStyle & WS_EX_RIGHT) != 0)
+            return 2;
+        return (t.style & 0x3u) == ES_CENTER ? 1 : (t.style & 0x3u) == ES_RIGHT ? 2 : 0;
+    }
+    const std::uint32_t kind = t.style & SS_TYPEMASK;
+    return kind == SS_CENTER ? 1 : kind == SS_RIGHT ? 2 : 0;
+}
+
+int FlagsOf(const ControlTemplate& t, const ApplicationResources* resources) {
+    int flags = 0;
+    if ((t.style & WS_TABSTOP) != 0)
+        flags |= kDomTabStop;
+    if (t.controlClass == ControlClass::Edit && (t.style & ES_READONLY) != 0)
+        flags |= kDomReadOnly;
+    if ((t.style & WS_BORDER) != 0)
+        flags |= kDomBorder;
+    if ((t.exStyle & WS_EX_TRANSPARENT) != 0)
+        flags |= kDomTransparent;
+    if (t.controlClass == ControlClass::Static && (t.style & SS_NOPREFIX) != 0)
+        flags |= kDomNoPrefix;
+    if (resources && t.id != IDC_STATIC && resources->AnnouncesChanges(t.id))
+        flags |= kDomAnnounced;
+    return flags;
+}
+
+std::string FrameworkWords(FrameworkText text) {
+    const ApplicationResources* resources = AfxGetResources();
+    return std::string(resources ? resources->Text(text) : std::string_view());
+}
+
+} // namespace
+
+WebDialogHost::WebDialogHost(WebPlatform& platform, CDialog& dialog, const DialogTemplate& tmpl,
+                             WebDialogHost* owner)
+    : DialogDriverBase(platform.Answers()), m_platform(platform), m_dialog(dialog),
+      m_template(tmpl), m_owner(owner), m_manager(dialog, *this) {}
+
+WebDialogHost::~WebDialogHost() {
+    if (m_handle >= 0) {
+        WebEvents::Unregister(m_handle);
+        zeitel_web_destroy(m_handle);
+    }
+}
+
+void WebDialogHost::Build() {
+    const std::string families = FontFamilies(m_template.fontName);
+    const double pixels = FontPixels(m_template.fontPoints);
+    const std::string font = CssFont(pixels, families);
+    std::int32_t metrics[2] = {0, 0};
+    zeitel_web_measure(font.c_str(), DialogUnits::kLetters, metrics);
+    m_units = DialogUnits::FromMetrics(metrics[0], metrics[1]);
+    const std::string elementId = "IDD_" + std::to_string(m_template.id);
+    m_handle = zeitel_web_create_dialog(
+        m_owner ? 1 : 0, elementId.c_str(), std::string(m_template.caption).c_str(),
+        families.c_str(), pixels, m_units.ToPixelsX(m_template.cx),
+        m_units.ToPixelsY(m_template.cy), FrameworkWords(FrameworkText::CloseMenuItem).c_str());
+    WebEvents::Register(m_handle, *this);
+    m_edits.assign(m_template.controls.size(), nullptr);
+    m_buttons.assign(m_template.controls.size(), nullptr);
+    for (std::size_t i = 0; i < m_template.controls.size(); ++i)
+        AddControl(i, m_template.controls[i]);
+}
+
+void WebDialogHost::AddControl(std::size_t index, const ControlTemplate& t) {
+    const ApplicationResources* resources = AfxGetResources();
+    const ControlKind kind = KindOf(t);
+    DialogUnits::Rect rect = m_units.ToPixels({t.x, t.y, t.cx, t.cy});
+    if (kind == ControlKind::Frame) {
+        // The frame's top line runs through the middle of its text's line.
+        rect.y += m_units.BaseY() / 2;
+        rect.height -= m_units.BaseY() / 2;
+    }
+    const std::string symbol = t.id == IDC_STATIC ? std::string() : ControlSymbolOf(t.id);
+    const std::string name(resources && t.id != IDC_STATIC ? resources->AccessibleName(t.id)
+                                                           : std::string_view());
+    const int at = static_cast<int>(index);
+    zeitel_web_add_control(m_handle, at, static_cast<int>(kind), t.id, symbol.c_str(),
+                           std::string(t.text).c_str(), rect.x, rect.y, rect.width, rect.height,
+                           name.c_str(), FlagsOf(t, resources), AlignmentOf(t));
+    const std::string text(t.text);
+    switch (kind) {
+    case ControlKind::Edit: {
+        auto edit = std::make_unique<WebEdit>(m_handle, at, t.id,
+                                              StandardEdit::CreationStyle(t.style), t.cy);
+        m_edits[index] = edit.get();
+        edit->SetText(text);
+        m_manager.AddEdit(t, *edit);
+        m_peers.push_back(std::move(edit));
+        return;
+    }
+    case ControlKind::Button:
+    case ControlKind::Check:
+    case ControlKind::Frame: {
+        auto button = std::make_unique<WebButton>(m_handle, at, t.id, text);
+        m_buttons[index] = button.get();
+        m_peers.push_back(std::move(button));
+        break;
+    }
+    case ControlKind::Icon:
+        DrawIcon(at, t.iconId, 32);
+        [[fallthrough]];
+    case ControlKind::Static:
+        m_peers.push_back(std::make_unique<WebStatic>(m_handle, at, t.id, text));
+        break;
+    }
+    m_manager.Add(t, *m_peers.back());
+}
+
+// The icon's picture of that size, else its first.
+void WebDialogHost::DrawIcon(int index, int iconId, int size) {
+    const ApplicationResources* resources = AfxGetResources();
+    if (!resources)
+        return;
+    const std::vector<IconPicture> pictures = resources->IconPictures(iconId);
+    const IconPicture* chosen = pictures.empty() ? nullptr : &pictures.front();
+    for (const IconPicture& picture : pictures)
+        if (picture.size == size)
+            chosen = &picture;
+    const RgbaPicture rgba = chosen ? ReadXpm(chosen->xpm) : RgbaPicture{};
+    if (rgba.pixels.empty() || rgba.width != rgba.height)
+        return;
+    zeitel_web_draw_icon(m_handle, index, rgba.width, rgba.pixels.data(),
+                         std::string(resources->IconDescription(iconId)).c_str());
+}
+
+// Builds the window, shows it (so that it can take the focus) and runs
+// its initialisation, once.
+void WebDialogHost::EnsureCreated() {
+    if (m_created)
+        return;
+    m_created = true;
+    Build();
+    zeitel_web_show(m_handle);
+    m_manager.Init();
+}
+
+void WebDialogHost::Create() {
+    EnsureCreated();
+}
+
+int WebDialogHost::RunModal() {
+    EnsureCreated();
+    if (!IsEnded() && !m_owner)
+        zeitel_web_set_state("ready");
+    if (!IsEnded() && !m_platform.PlayModalHook(m_dialog, *this, *this)) {
+        // The dialog's modal loop: only its own events; what the page sent
+        // others while this one is modal (it keeps them inert) is dropped.
+        while (!IsEnded()) {
+            const WebEvent event = WebEvents::Next();
+            if (event.dialog == m_handle)
+                Handle(event);
+        }
+    }
+    if (!IsEnded())
+        End(IDCANCEL);
+    return m_result;
+}
+
+void WebDialogHost::End(int result) {
+    if (IsEnded())
+        return;
+    m_manager.End();
+    m_result = result;
+    if (m_handle >= 0) {
+        WebEvents::Unregister(m_handle);
+        zeitel_web_destroy(m_handle);
+        m_handle = -1;
+    }
+    if (m_owner)
+        m_owner->Refocus();
+    m_dialog.HandleDestroy();
+}
+
+ControlPeer* WebDialogHost::Bind(int id, CWnd& wnd) {
+    return m_manager.Bind(id, wnd);
+}
+
+void WebDialogHost::Post(unsigned message, WPARAM wParam, LPARAM lParam) {
+    m_manager.Post(message, wParam, lParam);
+}
+
+int WebDialogHost::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
+    return WebMessageBox::Show(this, text, caption, type, m_platform.ScriptedAnswers());
+}
+
+void WebDialogHost::AppendSystemMenu(unsigned flags, unsigned id, const std::string& text) {
+    m_systemMenu.push_back({flags, id, text});
+}
+
+void WebDialogHost::SetIcon(HICON icon, bool big) {
+    // The page's own icon stands for the big one; the caption shows the
+    // small one.
+    if (!big && m_handle >= 0)
+        DrawIcon(-1, icon.resourceId, 16);
+}
+
+void WebDialogHost::Refocus() const {
+    if (m_handle >= 0)
+        zeitel_web_refocus(m_handle);
+}
+
+void WebDialogHost::ShowFocus(std::size_t index, FocusReason) {
+    zeitel_web_focus(m_handle, static_cast<int>(index));
+}
+
+bool WebDialogHost::ShowSystemMenu() {
+    OpenSystemMenu(-1, -1);
+    return true;
+}
+
+void WebDialogHost::OpenSystemMenu(int x, int y) {
+    if (IsEnded())
+        return;
+    // The system menu's own item; the window's items follow it.
+    zeitel_web_menu_item(m_handle, 0, static_cast<int>(SC_CLOSE),
+                         FrameworkWords(FrameworkText::CloseMenuItem).c_str());
+    for (const MenuItem& item : m_systemMenu) {
+        zeitel_web_menu_item(m_handle, (item.flags & MF_SEPARATOR) != 0 ? 1 : 0,
+                             static_cast<int>(item.id), item.text.c_str());
+    }
+    zeitel_web_open_menu(m_handle, x, y);
+}
+
+std::optional<std::size_t> WebDialogHost::Target(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_template.controls.size())
+        return std::nullopt;
+    return static_cast<std::size_t>(index);
+}
+
+void WebDialogHost::Handle(const WebEvent& event) {
+    if (IsEnded())
+        return;
+    switch (event.kind) {
+    case WebEvent::Kind::Key: {
+        if (event.hasClipboard)
+            WebClipboard::SetText(event.clipboard);
+        const DomKey key{event.key, event.code, event.location, event.shift, event.ctrl, event.alt};
+        m_manager.KeyTo(Target(event.index), WebKeyTranslator::Stroke(key));
+        break;
+    }
+    case WebEvent::Kind::Text:
+        TypeText(event.index, event.text);
+        break;
+    case WebEvent::Kind::Click:
+        ClickAt(event.index, event.b);
+        break;
+    case WebEvent::Kind::Focus:
+        if (const auto index = Target(event.index))
+            m_manager.NoteFocus(*index);
+        break;
+    case WebEvent::Kind::Select:
+        if (const auto index = Target(event.index))
+            m_manager.SelectWithMouse(m_template.controls[*index].id, event.a, event.b);
+        break;
+    case WebEvent::Kind::SysCommand:
+        m_manager.SysCommand(static_cast<unsigned>(event.a));
+        break;
+    case WebEvent::Kind::SystemMenu:
+        OpenSystemMenu(event.a, event.b);
+        break;
+    case WebEvent::Kind::Resync:
+        if (const auto index = Target(event.index); index && m_edits[*index])
+            m_edits[*index]->Resync();
+        break;
+    default:
+        break;
+    }
+}
+
+// Text without a key, as an input method delivers what it commits: its
+// key-down, then the characters, each checked as a typed one would be;
+// the element then shows what the model kept.
+void WebDialogHost::TypeText(int index, const std::string& text) {
+    const std::optional<std::size_t> target = Target(index);
+    m_manager.KeyTo(target, {.vk = VK_PROCESSKEY});
+    for (const char32_t ch : DecodeUtf8(text)) {
+        if (IsEnded())
+            return;
+        m_manager.KeyTo(target, {.vk = 0, .ch = ch});
+    }
+    if (target && m_edits[*target] && !IsEnded())
+        m_edits[*target]->Resync();
+}
+
+// A click on a button, or on a check box that the browser has ticked
+// already (tick: how it stands now), which the manager then only reports.
+void WebDialogHost::ClickAt(int index, int tick) {
+    const std::optional<std::size_t> target = Target(index);
+    WebButton* button = target ? m_buttons[*target] : nullptr;
+    if (!button)
+        return;
+    if (tick >= 0 && KindOf(m_template.controls[*target]) == ControlKind::Check) {
+        button->NoteCheck(tick != 0 ? BST_CHECKED : BST_UNCHECKED);
+        m_manager.Command(button->Id());
+    } else {
+        m_manager.Click(button->Id());
+    }
+}
+
+std::optional<std::size_t> WebDialogHost::LiveIndex(int id) const {
+    return IsEnded() || !m_created ? std::nullopt : m_manager.IndexOf(id);
+}
+
+void WebDialogHost::Type(const KeyStroke& key) {
+    if (IsEnded() || !m_created)
+        return;
+    const std::optional<std::size_t> focus = m_manager.FocusIndex();
+    const int index = focus ? static_cast<int>(*focus) : -1;
+    if (key.vk == VK_PROCESSKEY && key.ch != 0) {
+        // What an input method commits, without a key of its own.
+        zeitel_web_dispatch_text(m_handle, index, EncodeUtf8(key.ch).c_str());
+    } else if (key.vk == 0) {
+        // A character sent by a program, without a key.
+        m_manager.KeyTo(focus, key);
+    } else {
+        const DomKey dom = WebKeyTranslator::ToDom(key.vk, key.ch, key.shift, key.ctrl);
+        zeitel_web_dispatch_key(m_handle, index, dom.key.c_str(), dom.code.c_str(), dom.location,
+                                key.shift, key.ctrl, key.alt, WebClipboard::Text().c_str());
+    }
+    WebEvents::Drain();
+}
+
+void WebDialogHost::Click(int id) {
+    if (const std::optional<std::size_t> index = LiveIndex(id)) {
+        zeitel_web_dispatch_click(m_handle, static_cast<int>(*index));
+        WebEvents::Drain();
+    }
+}
+
+void WebDialogHost::SelectWithMouse(int id, int start, int end) {
+    const std::optional<std::size_t> index = LiveIndex(id);
+    if (index && m_edits[*index]) {
+        zeitel_web_dispatch_select(m_handle, static_cast<int>(*index), start, end);
+        WebEvents::Drain();
+    }
+}
+
+void WebDialogHost::SysCommand(unsigned id) {
+    m_manager.SysCommand(id);
+}
+
+void WebDialogHost::SetClipboardText(const std::string& text) {
+    WebClipboard::SetText(text);
+}
+
+int WebDialogHost::FocusedControl() const {
+    return m_manager.FocusedId();
+}
+
+std::string WebDialogHost::ControlText(int id) const {
+    const std::optional<std::size_t> index = LiveIndex(id);
+    if (!index || !m_edits[*index])
+        return DialogDriverBase::ControlText(id);
+    const int at = static_cast<int>(*index);
+    const int bytes = zeitel_web_read_value(m_handle, at, nullptr, 0);
+    std::string value(static_cast<std::size_t>(bytes) + 1, '\0');
+    zeitel_web_read_value(m_handle, at, value.data(), bytes + 1);
+    value.resize(static_cast<std::size_t>(bytes));
+    return value;
+}
+
+int WebDialogHost::ControlCheck(int id) const {
+    const std::optional<std::size_t> index = LiveIndex(id);
+    if (!index || KindOf(m_template.controls[*index]) != ControlKind::Check)
+        return DialogDriverBase::ControlCheck(id);
+    return zeitel_web_read_checked(m_handle, static_cast<int>(*index)) != 0 ? BST_CHECKED
+                                                                            : BST_UNCHECKED;
+}
+
+std::pair<std::uint32_t, std::uint32_t> WebDialogHost::ControlSelection(int id) const {
+    const std::optional<std::size_t> index = LiveIndex(id);
+    if (!index || !m_edits[*index])
+        return DialogDriverBase::ControlSelection(id);
+    std::int32_t selection[2] = {0, 0};
+    zeitel_web_read_selection(m_handle, static_cast<int>(*index), selection);
+    return {static_cast<std::uint32_t>(selection[0]), static_cast<std::uint32_t>(selection[1])};
+}
+
+ControlPeer* WebDialogHost::PeerOf(int id) const {
+    return m_manager.Peer(id);
+}

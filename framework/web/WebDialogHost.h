@@ -1,0 +1,115 @@
+#pragma once
+
+// One dialog of the web backend: a part of the page built from its template
+// with each control a real element at its place in dialog units (measured
+// from the dialog font's own metrics), under the shared dialog manager,
+// which decides what every key and click does while the page shows it. A
+// dialog without an owner (the main window) lies in the page; one with an
+// owner is a modal <dialog>. Its modal loop takes the page's events one by
+// one at the one wait point (WebEvents); scripted input (DialogDriver)
+// dispatches the DOM events a person's actions would and handles what
+// they queued before it returns, and reads back what the page shows.
+
+#include "framework/backend/DialogHost.h"
+#include "framework/shared/DialogDriverBase.h"
+#include "framework/shared/DialogManager.h"
+#include "framework/shared/DialogUnits.h"
+#include "framework/web/WebEvents.h"
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CDialog;
+class WebButton;
+class WebEdit;
+class WebPlatform;
+struct ControlTemplate;
+struct DialogTemplate;
+
+class WebDialogHost : public DialogHost,
+                      public DialogDriverBase,
+                      private DialogView,
+                      private WebEventTarget {
+public:
+    WebDialogHost(WebPlatform& platform, CDialog& dialog, const DialogTemplate& tmpl,
+                  WebDialogHost* owner);
+    ~WebDialogHost() override;
+
+    // DialogHost
+    void Create() override;
+    int RunModal() override;
+    void End(int result) override;
+    bool IsEnded() const override { return m_manager.IsEnded(); }
+    ControlPeer* Bind(int id, CWnd& wnd) override;
+    void Post(unsigned message, WPARAM wParam, LPARAM lParam) override;
+    int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
+    void AppendSystemMenu(unsigned flags, unsigned id, const std::string& text) override;
+    void SetIcon(HICON icon, bool big) override;
+    DialogDriver& Driver() override { return *this; }
+
+    // DialogDriver: the input as DOM events, the state as the page shows it.
+    void Type(const KeyStroke& key) override;
+    void Click(int id) override;
+    void SelectWithMouse(int id, int start, int end) override;
+    void SysCommand(unsigned id) override;
+    void SetClipboardText(const std::string& text) override;
+    int FocusedControl() const override;
+    std::string ControlText(int id) const override;
+    int ControlCheck(int id) const override;
+    std::pair<std::uint32_t, std::uint32_t> ControlSelection(int id) const override;
+
+    // The page's handle of the dialog; -1 before it is built.
+    int PageHandle() const { return m_handle; }
+    // Gives the focus back to the control that has it, after a box.
+    void Refocus() const;
+
+    // For tests.
+    const DialogTemplate& Template() const { return m_template; }
+    const DialogUnits& Units() const { return m_units; }
+    int Result() const { return m_result; }
+
+protected:
+    ControlPeer* PeerOf(int id) const override;
+
+private:
+    // DialogView
+    void ShowFocus(std::size_t index, FocusReason reason) override;
+    bool ShowSystemMenu() override;
+    // WebEventTarget
+    void Handle(const WebEvent& event) override;
+
+    void EnsureCreated();
+    void Build();
+    void AddControl(std::size_t index, const ControlTemplate& t);
+    void DrawIcon(int index, int iconId, int size);
+    void OpenSystemMenu(int x, int y);
+    void TypeText(int index, const std::string& text);
+    void ClickAt(int index, int tick);
+    std::optional<std::size_t> Target(int index) const;
+    // The control id's index, while the dialog is up and has it.
+    std::optional<std::size_t> LiveIndex(int id) const;
+
+    struct MenuItem {
+        unsigned flags = 0;
+        unsigned id = 0;
+        std::string text;
+    };
+
+    WebPlatform& m_platform;
+    CDialog& m_dialog;
+    const DialogTemplate& m_template;
+    WebDialogHost* m_owner;
+    DialogManager m_manager;
+    DialogUnits m_units{1, 1};
+    int m_handle = -1;
+    // The peers in template order; the edits and buttons among them.
+    std::vector<std::unique_ptr<ControlPeer>> m_peers;
+    std::vector<WebEdit*> m_edits;
+    std::vector<WebButton*> m_buttons;
+    std::vector<MenuItem> m_systemMenu;
+    bool m_created = false;
+    int m_result = 0;
+};
