@@ -499,7 +499,7 @@ var ZeitelWeb = (function () {
       // it (and the selection the mouse makes).
       var index = indexOf(d, event.target);
       var c = d.controls[index];
-      if (!c || c.kind !== Control.Edit) event.preventDefault();
+      if (!c || c.kind !== Control.Edit || event.button !== 0) event.preventDefault();
     });
     e.addEventListener('click', function (event) {
       var target = event.target;
@@ -515,7 +515,14 @@ var ZeitelWeb = (function () {
       var index = indexOf(d, target);
       var c = d.controls[index];
       if (!c || (c.kind !== Control.Button && c.kind !== Control.Check)) return;
-      if (target !== c.element) return; // a label's click arrives again on its box
+      if (target !== c.element) {
+        // A check box's label: the browser would move the focus to the box
+        // and click it; the dialog manager clicks it instead (b -1), and
+        // the focus stays where it is.
+        event.preventDefault();
+        enqueue({ kind: Kind.Click, dialog: d.handle, index: index, b: -1 });
+        return;
+      }
       // A check box has ticked itself already (b: how it stands now); the
       // program runs before the browser would put back a tick it was
       // told not to make, so it is left to tick.
@@ -674,6 +681,12 @@ var ZeitelWeb = (function () {
     });
     // Inside the dialog, so that a modal one's menu is not inert.
     d.element.appendChild(list);
+    if (x < 0 || y < 0) {
+      // Opened by a key: below the caption's left end, as the system menu.
+      var at = d.element.querySelector('.zeitel-caption').getBoundingClientRect();
+      x = at.left;
+      y = at.bottom;
+    }
     var frame = d.element.getBoundingClientRect();
     var zoom = Number(d.element.style.zoom) || 1;
     list.style.left = Math.max(0, (x - frame.left) / zoom) + 'px';
