@@ -1,0 +1,155 @@
+// What the end-to-end tests know about Zeitel's page (framework/web/README.md,
+// "The page as tests see it"): where the site is, when the program is ready
+// and idle, the keys a person presses on a US keyboard, and every control
+// read back from the page and from the accessibility tree.
+import path from 'node:path';
+
+// The site the web build assembles (ZEITEL_SITE for another one).
+export const SITE = process.env.ZEITEL_SITE
+  || path.join(process.env.ZEITEL_WEB_BUILD || path.join('build', 'wasm'), 'web');
+
+// The program has finished with everything that reached it: a box waiting
+// for its answer counts as idle.
+export async function untilIdle(page) {
+  await page.waitForSelector('html[data-zeitel-idle]', { state: 'attached' });
+}
+
+// Opens the page (query: '?lang=en', say) and waits for the window.
+export async function openZeitel(page, url, query = '') {
+  await page.goto(url(`index.html${query}`));
+  await page.waitForSelector('html[data-zeitel="ready"][data-zeitel-idle]', { state: 'attached' });
+}
+
+// The key a character is typed with on a US keyboard, Shift held where
+// the keyboard needs it (Playwright names keys by their code).
+const SHIFTED = { ':': 'Semicolon', '+': 'Equal', '*': 'Digit8', '{': 'BracketLeft', '}': 'BracketRight' };
+const PLAIN = { '.': 'Period', '-': 'Minus', '/': 'Slash', ' ': 'Space', ',': 'Comma', ';': 'Semicolon', '=': 'Equal' };
+
+export function keyOfCharacter(ch) {
+  if (/^[0-9]$/.test(ch)) return `Digit${ch}`;
+  if (/^[a-z]$/.test(ch)) return `Key${ch.toUpperCase()}`;
+  if (/^[A-Z]$/.test(ch)) return `Shift+Key${ch}`;
+  if (SHIFTED[ch]) return `Shift+${SHIFTED[ch]}`;
+  if (PLAIN[ch]) return PLAIN[ch];
+  return null; // not on the keyboard: an input method's
+}
+
+// Presses one key (Playwright's name) and waits until the program is idle.
+export async function press(page, key) {
+  await page.keyboard.press(key);
+  await untilIdle(page);
+}
+
+// Types text key by key, each character with its own key.
+export async function typeKeys(page, text) {
+  for (const ch of text) {
+    const key = keyOfCharacter(ch);
+    if (!key) throw new Error(`no key types ${JSON.stringify(ch)}`);
+    await press(page, key);
+  }
+}
+
+// Every control of the main window as the page shows it, the selection of
+// the input line in code points (start, end) as the program counts; the
+// state of the page, the element with the focus, the box that is up.
+export async function readControls(page) {
+  return page.evaluate(() => {
+    const byId = (id) => document.getElementById(id);
+    const codePoints = (text, units) => [...text.slice(0, units)].length;
+    const box = document.querySelector('dialog#zeitel-message-box');
+    const focused = document.activeElement;
+    const found = {
+      state: document.documentElement.dataset.zeitel,
+      focus: focused?.id || (focused?.dataset?.answer ? `answer ${focused.dataset.answer}` : focused?.tagName ?? null),
+      box: box && box.open ? {
+        caption: box.querySelector('.zeitel-caption-text').textContent,
+        text: byId('zeitel-message-box-text').textContent,
+        icon: box.querySelector('.zeitel-box-icon')?.dataset.icon ?? '',
+        buttons: [...box.querySelectorAll('button[data-answer]')].map((b) => [b.dataset.answer, b.textContent]),
+      } : null,
+    };
+    const input = byId('IDC_INPUT');
+    if (!input) return found;
+    return {
+      ...found,
+      input: input.value,
+      selection: [codePoints(input.value, input.selectionStart), codePoints(input.value, input.selectionEnd)],
+      result: byId('IDC_RESULT').value,
+      sign: byId('IDC_SIGN').value,
+      signButton: byId('IDC_SIGN_BUTTON').textContent,
+      operator: byId('IDC_OPERATOR').value,
+      memory: byId('IDC_MEMORY').value,
+      abs: byId('IDC_ABS').checked ? 1 : 0,
+      day: byId('IDC_DAY').checked ? 1 : 0,
+      hour: byId('IDC_HOUR').checked ? 1 : 0,
+      min: byId('IDC_MIN').checked ? 1 : 0,
+      sec: byId('IDC_SEC').checked ? 1 : 0,
+      live: byId('zeitel-live')?.textContent ?? null,
+    };
+  });
+}
+
+// The accessibility tree as Chromium gives it to assistive technology
+// (DevTools' Accessibility.getFullAXTree), the nodes that are not ignored:
+// [{ id, role, name, value, properties: { name: value }, children }].
+export async function accessibilityTree(page) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    return nodes.filter((n) => !n.ignored).map((n) => ({
+      id: n.nodeId,
+      role: n.role?.value ?? '',
+      name: n.name?.value ?? '',
+      value: n.value?.value ?? '',
+      properties: Object.fromEntries((n.properties ?? []).map((p) => [p.name, p.value?.value])),
+      children: n.childIds ?? [],
+    }));
+  } finally {
+    await cdp.detach().catch(() => {});
+  }
+}
+
+// The one node of that role and name (fails on none or several).
+export function accessibleNode(tree, role, name) {
+  const found = tree.filter((n) => n.role === role && n.name === name);
+  if (found.length !== 1) {
+    const seen = tree.filter((n) => n.role === role).map((n) => JSON.stringify(n.name));
+    throw new Error(`${found.length} ${role} nodes named ${JSON.stringify(name)} (${role} nodes: ${seen.join(', ')})`);
+  }
+  return found[0];
+}
+
+// The text a node reads out: its static texts, in order.
+export function accessibleText(tree, node) {
+  const byId = new Map(tree.map((n) => [n.id, n]));
+  const texts = [];
+  const walk = (n) => {
+    if (n.role === 'StaticText') texts.push(n.name);
+    else n.children.map((id) => byId.get(id)).filter(Boolean).forEach(walk);
+  };
+  walk(node);
+  return texts.join('');
+}
+
+// The main window's controls as the accessibility tree reads them, in the
+// shape of readControls: the values of the text boxes, the check boxes'
+// checks, and the text of the live region.
+export async function readAccessibleControls(page) {
+  const tree = await accessibilityTree(page);
+  const text = (name) => accessibleNode(tree, 'textbox', name).value;
+  const check = (name) => (accessibleNode(tree, 'checkbox', name).properties.checked === 'true' ? 1 : 0);
+  const [live] = tree.filter((n) => n.role === 'status');
+  return {
+    input: text('Input'),
+    result: text('Result'),
+    sign: text('Sign'),
+    operator: text('Operator'),
+    memory: text('Memory'),
+    abs: check('Abs.'),
+    day: check('Day'),
+    hour: check('Hour'),
+    min: check('Min.'),
+    sec: check('Sec.'),
+    live: live ? accessibleText(tree, live) : null,
+  };
+}
