@@ -61,6 +61,10 @@ web.test('Esc asks before the end: a modal question with its buttons; Cancel lea
     assert.equal((await readControls(page)).focus, 'answer 1');
     await page.click('#zeitel-message-box button[data-answer="2"]');
     await untilIdle(page);
+    // The box's close box answers Cancel too.
+    await press(page, 'Escape');
+    await page.click('#zeitel-message-box .zeitel-caption-close');
+    await untilIdle(page);
     shown = await readControls(page);
     assert.equal(shown.box, null);
     assert.equal(shown.state, 'ready');
@@ -137,11 +141,12 @@ web.test('OK on the exit question ends the calculator; Start Zeitel starts a new
     }
   });
 
-web.test('a division by zero shows the arithmetic error, answered with OK or Esc', japanese, async ({ page, url }) => {
+web.test('a division by zero shows the arithmetic error, answered with OK, Esc or its close box', japanese, async ({ page, url }) => {
   await openZeitel(page, url);
   for (const answer of [
     () => page.click('#zeitel-message-box button[data-answer="1"]'),
     () => page.keyboard.press('Escape'),
+    () => page.click('#zeitel-message-box .zeitel-caption-close'),
   ]) {
     await typeKeys(page, '1/0');
     await press(page, 'Enter');
@@ -178,6 +183,13 @@ web.test('the system menu from a right click and from the keyboard; its About it
     await press(page, 'Escape');
     assert.equal(await page.locator('#zeitel-system-menu').count(), 0);
     assert.equal((await readControls(page)).focus, 'IDC_INPUT');
+    // A click elsewhere closes it too, and chooses nothing.
+    await page.click('#IDC_RESULT', { button: 'right' });
+    await untilIdle(page);
+    await page.mouse.click(5, 700);
+    await untilIdle(page);
+    const after = await readControls(page);
+    assert.deepEqual([await page.locator('#zeitel-system-menu').count(), after.box, after.focus], [0, null, 'IDC_INPUT']);
 
     // Each way of opening the menu and choosing About, each way of closing
     // the About box; the window as it was after each.
@@ -247,4 +259,16 @@ web.test('F1 opens the help in a new tab at the topic of the dialog in front', j
   assert.ok(await page.$eval('#IDD_100', (d) => d.open), 'the About box stays');
   await press(page, 'Escape');
   assert.equal((await readControls(page)).focus, 'IDC_INPUT');
+});
+
+web.test('where the browser refuses the help tab, a box says so', japanese, async ({ page, url }) => {
+  await page.addInitScript(() => { window.open = () => null; }); // a popup blocker
+  await openZeitel(page, url);
+  await press(page, 'F1');
+  assert.deepEqual((await readControls(page)).box, {
+    caption: 'zeitel', text: 'ﾍﾙﾌﾟの起動に失敗しました。', icon: 'exclamation', buttons: [['1', 'OK']],
+  });
+  await press(page, 'Enter');
+  const shown = await readControls(page);
+  assert.deepEqual([shown.box, shown.focus], [null, 'IDC_INPUT']);
 });

@@ -210,3 +210,30 @@ web.test('the clipboard: real Ctrl+V, Shift+Insert, Ctrl+C and Ctrl+X, and a pas
     assert.deepEqual(await state(), ['1:30', [4, 4]]);
     assert.equal((await readControls(page)).result, '0d  0h  1m  30s');
   });
+
+web.test('a selection made with the mouse in the input line is the window\'s: the next key replaces it',
+  async ({ page, url }) => {
+    await openZeitel(page, url);
+    await typeKeys(page, '1:30');
+    // From the line's right end to just after the ':' (the text stands at
+    // the right; the font's own widths say where '30' begins).
+    const { y, right, from } = await page.$eval('#IDC_INPUT', (input) => {
+      const style = getComputedStyle(input);
+      const context = document.createElement('canvas').getContext('2d');
+      context.font = style.font;
+      const width = (text) => context.measureText(text).width;
+      const box = input.getBoundingClientRect();
+      const end = box.right - parseFloat(style.borderRightWidth) - parseFloat(style.paddingRight);
+      return { y: box.top + box.height / 2, right: end - 1, from: end - width('30') - width(':') / 4 };
+    });
+    await page.mouse.move(right, y);
+    await page.mouse.down();
+    await page.mouse.move(from, y, { steps: 4 });
+    await page.mouse.up();
+    await untilIdle(page);
+    let shown = await readControls(page);
+    assert.deepEqual([shown.input, shown.selection, shown.focus], ['1:30', [2, 4], 'IDC_INPUT']);
+    await typeKeys(page, '45');
+    shown = await readControls(page);
+    assert.deepEqual([shown.input, shown.selection, shown.result], ['1:45', [4, 4], '0d  0h  1m  45s']);
+  });
