@@ -5,7 +5,10 @@
 // the topic of the dialog in front.
 import assert from 'node:assert/strict';
 import { useBrowser } from '../web-test.mjs';
-import { SITE, accessibilityTree, accessibleNode, openZeitel, press, readControls, typeKeys, untilIdle } from './zeitel-page.mjs';
+import {
+  AT_START, SITE, accessibilityTree, accessibleNode, assertJapaneseFaces, controlsOf, openZeitel, press,
+  readControls, typeKeys, untilIdle,
+} from './zeitel-page.mjs';
 
 const web = useBrowser({ root: SITE });
 const japanese = { context: { locale: 'ja-JP' } };
@@ -18,12 +21,6 @@ const FLOAT_ERROR = {
   caption: 'Zeitel - 浮動小数点演算エラー', text: '浮動小数点演算エラーが発生しました。', icon: 'exclamation',
   buttons: [['1', 'OK']],
 };
-const WINDOW = ['input', 'selection', 'result', 'sign', 'signButton', 'operator', 'memory', 'abs', 'day', 'hour', 'min', 'sec'];
-
-function windowOf(shown) {
-  return Object.fromEntries(WINDOW.map((key) => [key, shown[key]]));
-}
-
 // A few steps that leave something in most parts of the window: '1:302'
 // with its '2' selected, 'M', Day ticked.
 async function busyWindow(page) {
@@ -32,11 +29,6 @@ async function busyWindow(page) {
   await untilIdle(page);
   await press(page, 'Shift+ArrowLeft');
   return readControls(page);
-}
-
-function fontsAreJapanese(fonts) {
-  return fonts.some((f) => /^Noto Sans (Mono )?CJK JP$/.test(f.familyName))
-    && fonts.every((f) => !/CJK (SC|TC|KR|HK)|Fallback|WenQuanYi/.test(f.familyName));
 }
 
 web.test('Esc asks before the end: a modal question with its buttons; Cancel leaves the window as it was',
@@ -50,7 +42,7 @@ web.test('Esc asks before the end: a modal question with its buttons; Cancel lea
     const tree = await accessibilityTree(page);
     const box = accessibleNode(tree, 'alertdialog', EXIT_QUESTION.caption);
     assert.equal(box.properties.modal, true);
-    assert.ok(fontsAreJapanese(await session.platformFonts(page, '#zeitel-message-box-text')));
+    await assertJapaneseFaces(session, page, '#zeitel-message-box-text');
     await screenshot('exit-question');
 
     // The window behind takes no key; Left and Right move between buttons.
@@ -69,8 +61,8 @@ web.test('Esc asks before the end: a modal question with its buttons; Cancel lea
     assert.equal(shown.box, null);
     assert.equal(shown.state, 'ready');
     assert.equal(shown.focus, 'IDC_INPUT');
-    const { selection, ...rest } = windowOf(before); // the selection: a test of its own below
-    assert.deepEqual({ ...windowOf(shown), selection }, { ...rest, selection });
+    const { selection, ...rest } = controlsOf(before); // the selection: a test of its own below
+    assert.deepEqual({ ...controlsOf(shown), selection }, { ...rest, selection });
   });
 
 // Whichever way the box is answered, the input line shows the selection
@@ -132,10 +124,7 @@ web.test('OK on the exit question ends the calculator; Start Zeitel starts a new
       else await page.keyboard.press('Enter');
       await page.waitForSelector('html[data-zeitel="ready"][data-zeitel-idle]', { state: 'attached' });
       const again = await readControls(page);
-      assert.deepEqual(windowOf(again), {
-        input: '', selection: [0, 0], result: '0d  0h  0m  0s', sign: '', signButton: '', operator: '', memory: '',
-        abs: 0, day: 0, hour: 0, min: 1, sec: 1,
-      }, `${how}: the new start`);
+      assert.deepEqual(controlsOf(again), AT_START, `${how}: the new start`);
       assert.equal(again.focus, 'IDC_INPUT');
       assert.ok(await page.isHidden('#zeitel-ended'));
     }
@@ -226,7 +215,7 @@ web.test('the system menu from a right click and from the keyboard; its About it
           assert.ok(text.includes(line), `${line} in ${text}`);
         }
         assert.equal(await page.evaluate(() => document.activeElement.id), 'IDOK');
-        assert.ok(fontsAreJapanese(await session.platformFonts(page, '#IDD_100 .zeitel-static')));
+        await assertJapaneseFaces(session, page, '#IDD_100 .zeitel-static');
         await screenshot('about');
       }
       await close();
@@ -234,7 +223,7 @@ web.test('the system menu from a right click and from the keyboard; its About it
       assert.equal(await page.locator('#IDD_100[open]').count(), 0, `closed with ${how}`);
       const shown = await readControls(page);
       assert.equal(shown.focus, 'IDC_INPUT', `closed with ${how}`);
-      assert.deepEqual(windowOf(shown), windowOf(before), `opened with ${opened}, closed with ${how}`);
+      assert.deepEqual(controlsOf(shown), controlsOf(before), `opened with ${opened}, closed with ${how}`);
     }
   });
 

@@ -14,7 +14,9 @@ import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 import { useBrowser } from '../web-test.mjs';
-import { SITE, keyOfCharacter, openZeitel, readAccessibleControls, readControls, untilIdle } from './zeitel-page.mjs';
+import {
+  SITE, assertAccessibleAsShown, controlsOf, keyOfCharacter, openZeitel, readControls, untilIdle,
+} from './zeitel-page.mjs';
 
 const SOURCE = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
 const BUILD = process.env.ZEITEL_WEB_BUILD || path.join(SOURCE, 'build', 'wasm');
@@ -119,13 +121,7 @@ async function play(page, key) {
   await untilIdle(page);
 }
 
-const SHOWN = ['input', 'selection', 'result', 'sign', 'signButton', 'operator', 'memory',
-  'abs', 'day', 'hour', 'min', 'sec'];
 const ICONS = { 0x10: 'stop', 0x20: 'question', 0x30: 'exclamation', 0x40: 'information' };
-
-function pick(object, fields) {
-  return Object.fromEntries(fields.map((f) => [f, object[f]]));
-}
 
 // The box the trace says this step showed, as readControls reads a box.
 function expectedBox(message, language) {
@@ -150,7 +146,7 @@ async function step(page, line, language, where) {
     return false;
   }
   assert.equal(shown.state, 'ready', where);
-  assert.deepEqual(pick(shown, SHOWN), pick(line, SHOWN), `${where}: the page's controls differ from the trace`);
+  assert.deepEqual(controlsOf(shown), controlsOf(line), `${where}: the page's controls differ from the trace`);
   return true;
 }
 
@@ -181,12 +177,7 @@ for (const { name, language, played, lines } of cases) {
       if (!open) break;
     }
     assert.deepEqual(tabs, [], 'no key of these opens a tab');
-    if (open) {
-      // What assistive technology reads is what the page shows.
-      const shown = await readControls(page);
-      const read = await readAccessibleControls(page);
-      assert.deepEqual(read, { ...pick(shown, Object.keys(read)), live: shown.result }, `${name}: the accessibility tree`);
-    }
+    if (open) await assertAccessibleAsShown(page);
   });
 }
 

@@ -4,7 +4,7 @@
 // for a keyboard that has digits, '.' and ':'.
 import assert from 'node:assert/strict';
 import { useBrowser } from '../web-test.mjs';
-import { SITE, openZeitel, readControls, untilIdle } from './zeitel-page.mjs';
+import { SITE, assertJapaneseFaces, openZeitel, readControls, untilIdle } from './zeitel-page.mjs';
 
 const web = useBrowser({ root: SITE });
 const PHONE = {
@@ -28,8 +28,7 @@ web.test('the window fills the phone\'s width and every control answers a tap', 
     });
     assert.ok(layout.left >= 0 && layout.right <= 390 && layout.right - layout.left >= 350, JSON.stringify(layout));
     assert.deepEqual([layout.inside, layout.scrolls, layout.transform, layout.pixelRatio], [true, false, 'none', 3]);
-    const fonts = await session.platformFonts(page, '.zeitel-static');
-    assert.ok(fonts.every((f) => /^Noto Sans (Mono )?CJK JP$/.test(f.familyName)), JSON.stringify(fonts));
+    await assertJapaneseFaces(session, page, '.zeitel-static');
 
     // The input line: text as a phone's keyboard gives it, no key events.
     await page.tap('#IDC_INPUT');

@@ -5,41 +5,11 @@
 import assert from 'node:assert/strict';
 import { useBrowser } from '../web-test.mjs';
 import {
-  SITE, accessibilityTree, accessibleNode, openZeitel, press, readAccessibleControls, readControls, typeKeys,
-  untilIdle,
+  AT_START, SITE, accessibilityTree, accessibleNode, assertAccessibleAsShown, assertJapaneseFaces, controlsOf,
+  openZeitel, press, readControls, typeKeys, untilIdle,
 } from './zeitel-page.mjs';
 
 const web = useBrowser({ root: SITE });
-
-const START = {
-  input: '', selection: [0, 0], result: '0d  0h  0m  0s', sign: '', signButton: '', operator: '', memory: '',
-  abs: 0, day: 0, hour: 0, min: 1, sec: 1,
-};
-
-function pick(object, like) {
-  return Object.fromEntries(Object.keys(like).map((key) => [key, object[key]]));
-}
-
-// What the page shows and what assistive technology reads agree: the text
-// boxes' values, the ticks, and the live region saying the result line.
-async function assertAccessibleAsShown(page) {
-  const shown = await readControls(page);
-  const read = await readAccessibleControls(page);
-  assert.deepEqual(read, { ...pick(shown, read), live: shown.result });
-  assert.equal(shown.live, shown.result, 'the live region holds the result line');
-}
-
-// Chromium drew every Japanese character of the elements in a Japanese
-// face of fonts-noto-cjk.
-async function assertJapaneseFace(session, page, selector) {
-  const text = await page.$$eval(selector, (elements) => elements.map((e) => e.textContent || e.value).join(''));
-  const japanese = [...text].filter((ch) => ch.codePointAt(0) > 0x2000).length;
-  assert.ok(japanese > 0, `no Japanese text in ${selector}`);
-  const fonts = await session.platformFonts(page, selector);
-  const drawn = fonts.filter((f) => /^Noto Sans (Mono )?CJK JP$/.test(f.familyName))
-    .reduce((sum, f) => sum + f.glyphCount, 0);
-  assert.ok(drawn >= japanese, `${selector}: ${japanese} Japanese characters, faces ${JSON.stringify(fonts)}`);
-}
 
 web.test('on load the window is ready for the first key, each control with its role and name',
   { context: { locale: 'ja-JP' } }, async ({ page, session, url, screenshot }) => {
@@ -48,7 +18,7 @@ web.test('on load the window is ready for the first key, each control with its r
     assert.equal(await page.getAttribute('html', 'lang'), 'ja');
     assert.equal(await page.getAttribute('link[rel="icon"]', 'href'), 'zeitel.svg');
     const shown = await readControls(page);
-    assert.deepEqual(pick(shown, START), START);
+    assert.deepEqual(controlsOf(shown), AT_START);
     assert.equal(shown.focus, 'IDC_INPUT');
 
     const tree = await accessibilityTree(page);
@@ -66,7 +36,7 @@ web.test('on load the window is ready for the first key, each control with its r
     await assertAccessibleAsShown(page);
 
     // The label's full-width colon, the only Japanese of the window.
-    await assertJapaneseFace(session, page, '.zeitel-static');
+    await assertJapaneseFaces(session, page, '.zeitel-static');
     // The page's own files and nothing else, from nowhere else.
     const origin = new URL(url('')).origin;
     const asked = new Set(session.requests(page).map((r) => r.url.replace(origin, '')));
@@ -84,9 +54,7 @@ web.test('a sum typed key by key, Shift held for ":" and "+", ends on its result
   await typeKeys(page, '22:45');
   await press(page, 'Enter');
   shown = await readControls(page);
-  assert.deepEqual(pick(shown, START), {
-    ...START, input: '26:40', selection: [0, 5], result: '0d  0h  26m  40s',
-  });
+  assert.deepEqual(controlsOf(shown), { ...AT_START, input: '26:40', selection: [0, 5], result: '0d  0h  26m  40s' });
   assert.equal(shown.focus, 'IDC_INPUT');
   await assertAccessibleAsShown(page);
   await screenshot('result');
@@ -112,13 +80,13 @@ web.test('clicks on the check boxes, their labels and the sign button leave the 
       [() => page.click('#IDC_ABS'), { abs: 0, result: '0d  1h  0m  1800s' }],
       [() => page.click('#IDC_SIGN_BUTTON'), { sign: '', signButton: '' }],
     ];
-    let expected = { ...START, input: '5400', selection: [0, 4], result: '0d  0h  90m  0s' };
+    let expected = { ...AT_START, input: '5400', selection: [0, 4], result: '0d  0h  90m  0s' };
     for (const [n, [click, change]] of steps.entries()) {
       await click();
       await untilIdle(page);
       expected = { ...expected, ...change };
       const shown = await readControls(page);
-      assert.deepEqual(pick(shown, expected), expected, `click ${n + 1}`);
+      assert.deepEqual(controlsOf(shown), expected, `click ${n + 1}`);
       assert.equal(shown.focus, 'IDC_INPUT', `click ${n + 1}`);
     }
     await assertAccessibleAsShown(page);

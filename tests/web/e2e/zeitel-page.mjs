@@ -2,6 +2,7 @@
 // "The page as tests see it"): where the site is, when the program is ready
 // and idle, the keys a person presses on a US keyboard, and every control
 // read back from the page and from the accessibility tree.
+import assert from 'node:assert/strict';
 import path from 'node:path';
 
 // The site the web build assembles (ZEITEL_SITE for another one).
@@ -22,8 +23,8 @@ export async function openZeitel(page, url, query = '') {
 
 // The key a character is typed with on a US keyboard, Shift held where
 // the keyboard needs it (Playwright names keys by their code).
-const SHIFTED = { ':': 'Semicolon', '+': 'Equal', '*': 'Digit8', '{': 'BracketLeft', '}': 'BracketRight' };
-const PLAIN = { '.': 'Period', '-': 'Minus', '/': 'Slash', ' ': 'Space', ',': 'Comma', ';': 'Semicolon', '=': 'Equal' };
+const SHIFTED = { ':': 'Semicolon', '+': 'Equal', '*': 'Digit8' };
+const PLAIN = { '.': 'Period', '-': 'Minus', '/': 'Slash', ' ': 'Space' };
 
 export function keyOfCharacter(ch) {
   if (/^[0-9]$/.test(ch)) return `Digit${ch}`;
@@ -47,6 +48,33 @@ export async function typeKeys(page, text) {
     if (!key) throw new Error(`no key types ${JSON.stringify(ch)}`);
     await press(page, key);
   }
+}
+
+// The main window's controls as readControls and zeitel-calc's trace name
+// them, and how they stand when the window starts.
+export const CONTROLS = ['input', 'selection', 'result', 'sign', 'signButton', 'operator', 'memory',
+  'abs', 'day', 'hour', 'min', 'sec'];
+export const AT_START = {
+  input: '', selection: [0, 0], result: '0d  0h  0m  0s', sign: '', signButton: '', operator: '', memory: '',
+  abs: 0, day: 0, hour: 0, min: 1, sec: 1,
+};
+
+export function controlsOf(state) {
+  return Object.fromEntries(CONTROLS.map((name) => [name, state[name]]));
+}
+
+// Chromium drew the Japanese characters of the elements in a Japanese face
+// of fonts-noto-cjk (and no other CJK face).
+export async function assertJapaneseFaces(session, page, selector) {
+  const text = await page.$$eval(selector, (elements) => elements.map((e) => e.textContent).join(''));
+  const japanese = [...text].filter((ch) => ch.codePointAt(0) > 0x2000).length;
+  assert.ok(japanese > 0, `no Japanese text in ${selector}`);
+  const fonts = await session.platformFonts(page, selector);
+  const drawn = fonts.filter((f) => /^Noto Sans (Mono )?CJK JP$/.test(f.familyName))
+    .reduce((sum, f) => sum + f.glyphCount, 0);
+  const others = fonts.filter((f) => /CJK|Fallback|WenQuanYi|Droid/.test(f.familyName) && !/CJK JP$/.test(f.familyName));
+  assert.ok(drawn >= japanese && others.length === 0,
+    `${selector}: ${japanese} Japanese characters, drawn with ${JSON.stringify(fonts)}`);
 }
 
 // Every control of the main window as the page shows it, the selection of
@@ -152,4 +180,14 @@ export async function readAccessibleControls(page) {
     sec: check('Sec.'),
     live: live ? accessibleText(tree, live) : null,
   };
+}
+
+// What assistive technology reads is what the page shows: the text boxes'
+// values, the ticks, and the live region saying the result line.
+export async function assertAccessibleAsShown(page) {
+  const shown = await readControls(page);
+  const read = await readAccessibleControls(page);
+  const expected = Object.fromEntries(Object.keys(read).map((key) => [key, shown[key]]));
+  assert.deepEqual(read, { ...expected, live: shown.result }, 'the accessibility tree');
+  assert.equal(shown.live, shown.result, 'the live region holds the result line');
 }
