@@ -1,0 +1,62 @@
+// The page program as it comes up, in brief (the end-to-end tests of the
+// page are their own files): the site loads with its title, icon and
+// language, the input line has the focus and takes real keys, and Esc with
+// OK on the exit question ends the calculator in the exit view, whose button
+// starts a fresh one; nothing on the console, nothing from elsewhere.
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { useBrowser } from '../web-test.mjs';
+
+const web = useBrowser({ root: path.join(process.env.ZEITEL_WEB_BUILD, 'web') });
+
+const idle = (page) => page.waitForSelector('html[data-zeitel-idle]', { state: 'attached' });
+const value = (page, id) => page.$eval(`#${id}`, (e) => e.value);
+
+web.test('the page starts, calculates, ends and starts again', async ({ page, session, url, screenshot }) => {
+  await page.goto(url('index.html?lang=ja'));
+  await page.waitForSelector('html[data-zeitel="ready"][data-zeitel-idle]', { state: 'attached' });
+  assert.equal(await page.title(), 'Zeitel');
+  assert.equal(await page.$eval('link[rel="icon"]', (e) => e.getAttribute('href')), 'zeitel.svg');
+  assert.equal(await page.$eval('html', (e) => e.lang), 'ja');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'IDC_INPUT');
+
+  await page.keyboard.type('1:30+45');
+  await page.keyboard.press('Enter');
+  await idle(page);
+  assert.equal(await value(page, 'IDC_INPUT'), '2:15');
+  assert.equal(await value(page, 'IDC_RESULT'), '0d  0h  2m  15s');
+  await screenshot('page-smoke');
+
+  await page.keyboard.press('Escape');
+  await idle(page);
+  assert.equal(await page.textContent('#zeitel-message-box-text'), 'Zeitel を終了しますか？');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('html[data-zeitel="ended"]', { state: 'attached' });
+  assert.equal(await page.textContent('#zeitel-ended-text'), 'Zeitel を終了しました。');
+  assert.equal(await page.$('#IDD_102'), null);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'zeitel-restart');
+
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('html[data-zeitel="ready"][data-zeitel-idle]', { state: 'attached' });
+  assert.equal(await value(page, 'IDC_INPUT'), '');
+  assert.equal(await value(page, 'IDC_RESULT'), '0d  0h  0m  0s');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'IDC_INPUT');
+  assert.equal(await page.isHidden('#zeitel-ended'), true);
+
+  const origin = new URL(url('')).origin;
+  const elsewhere = session.requests(page).filter((r) => !r.url.startsWith(`${origin}/`));
+  assert.deepEqual(elsewhere, []);
+});
+
+web.test('an English browser gets English', { context: { locale: 'en-GB' } }, async ({ page, url }) => {
+  await page.goto(url('index.html'));
+  await page.waitForSelector('html[data-zeitel="ready"][data-zeitel-idle]', { state: 'attached' });
+  assert.equal(await page.$eval('html', (e) => e.lang), 'en');
+  await page.keyboard.press('Escape');
+  await idle(page);
+  assert.equal(await page.textContent('#zeitel-message-box-text'), 'Quit Zeitel?');
+  await page.keyboard.press('Escape');
+  await idle(page);
+  assert.equal(await page.$('#zeitel-message-box'), null);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'IDC_INPUT');
+});
