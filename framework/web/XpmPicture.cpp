@@ -1,8 +1,8 @@
 #include "framework/web/XpmPicture.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>

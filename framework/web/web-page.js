@@ -253,7 +253,12 @@ var ZeitelWeb = (function () {
       control.setAttribute('autocorrect', 'off');
       control.setAttribute('autocapitalize', 'off');
       control.readOnly = (flags & 2) !== 0;
-      if (!control.readOnly) control.setAttribute('enterkeyhint', 'enter');
+      if (!control.readOnly) {
+        // A phone's whole keyboard: the numeric and decimal ones lack ':'
+        // (and the letters of the window's commands).
+        control.inputMode = 'text';
+        control.setAttribute('enterkeyhint', 'enter');
+      }
       if (flags & 4) control.classList.add('zeitel-border');
       if (flags & 8) control.classList.add('zeitel-transparent');
       control.style.textAlign = ['left', 'center', 'right'][align] || 'left';
