@@ -16,7 +16,7 @@ web.test('the page starts, calculates, ends and starts again', async ({ page, se
   await page.goto(url('index.html?lang=ja'));
   await page.waitForSelector('html[data-zeitel="ready"][data-zeitel-idle]', { state: 'attached' });
   assert.equal(await page.title(), 'Zeitel');
-  assert.equal(await page.$eval('link[rel="icon"]', (e) => e.getAttribute('href')), 'zeitel.svg');
+  assert.deepEqual(await page.$$eval('link[rel="icon"]', (l) => l.map((e) => e.getAttribute('href'))), ['zeitel.svg', 'favicon.ico']);
   assert.equal(await page.$eval('html', (e) => e.lang), 'ja');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'IDC_INPUT');
 
