@@ -1038,7 +1038,26 @@ var ZeitelWeb = (function () {
     return dialogs[handle].controls[index].element.checked ? 1 : 0;
   }
 
+  // A press on the page around the window keeps the focus in the window,
+  // as the desktop keeps it in the window in front; and when the browser
+  // gives the page the focus back, the window gets it.
+  function onPagePress(event) {
+    var target = event.target;
+    if (target === document.documentElement || target === document.body || target === root()) {
+      if (topDialog()) event.preventDefault();
+    }
+  }
+
+  function onPageFocus() {
+    var top = topDialog();
+    if (top && !menu && !box && (document.activeElement === document.body || !document.activeElement)) {
+      refocus(top.handle);
+    }
+  }
+
   if (typeof document !== 'undefined') {
+    document.addEventListener('mousedown', onPagePress);
+    window.addEventListener('focus', onPageFocus);
     document.addEventListener('copy', onClipboard);
     document.addEventListener('cut', onClipboard);
     document.addEventListener('paste', onClipboard);

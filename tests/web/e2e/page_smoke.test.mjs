@@ -60,3 +60,23 @@ web.test('an English browser gets English', { context: { locale: 'en-GB' } }, as
   assert.equal(await page.$('#zeitel-message-box'), null);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'IDC_INPUT');
 });
+
+web.test('on a phone the window fits the width and takes taps', {
+  context: { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 },
+}, async ({ page, url, screenshot }) => {
+  await page.goto(url('index.html?lang=ja'));
+  await page.waitForSelector('html[data-zeitel="ready"][data-zeitel-idle]', { state: 'attached' });
+  const box = await page.$eval('#IDD_102', (e) => e.getBoundingClientRect().toJSON());
+  assert.ok(box.left >= 0 && box.right <= 390, JSON.stringify(box));
+  assert.ok(await page.$eval('#IDD_102', (e) => Number(e.style.zoom) < 1));
+  assert.equal(await page.$eval('#IDC_INPUT', (e) => e.inputMode), 'text');
+  await page.tap('#IDC_INPUT');
+  await page.keyboard.insertText('1:30');
+  await page.tap('label[for=IDC_DAY]');
+  await page.tap('#IDC_SIGN_BUTTON');
+  await idle(page);
+  assert.equal(await value(page, 'IDC_INPUT'), '1:30');
+  assert.equal(await page.$eval('#IDC_DAY', (e) => e.checked), true);
+  assert.equal(await value(page, 'IDC_SIGN'), '－');
+  await screenshot('page-smoke-phone');
+});
