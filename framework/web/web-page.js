@@ -167,9 +167,13 @@ var ZeitelWeb = (function () {
     return text.replace(/&(.)/g, '$1');
   }
 
-  function caption(d, title, withMenu) {
+  // A caption bar: the title (its element id given) and the close box,
+  // with the system menu's button in front for a window that has one.
+  // { bar, close, icon }.
+  function captionBar(titleId, title, closeName, withMenu) {
     var bar = document.createElement('div');
     bar.className = 'zeitel-caption';
+    var icon = null;
     if (withMenu) {
       var menuButton = document.createElement('button');
       menuButton.type = 'button';
@@ -177,16 +181,15 @@ var ZeitelWeb = (function () {
       menuButton.tabIndex = -1;
       menuButton.setAttribute('aria-haspopup', 'menu');
       menuButton.setAttribute('aria-label', title);
-      var icon = document.createElement('canvas');
+      icon = document.createElement('canvas');
       icon.className = 'zeitel-caption-icon';
       icon.width = icon.height = 16;
       menuButton.appendChild(icon);
       bar.appendChild(menuButton);
-      d.captionIcon = icon;
     }
     var text = document.createElement('span');
     text.className = 'zeitel-caption-text';
-    text.id = d.element.id + '-caption';
+    text.id = titleId;
     text.textContent = title;
     bar.appendChild(text);
     var close = document.createElement('button');
@@ -194,9 +197,9 @@ var ZeitelWeb = (function () {
     close.className = 'zeitel-caption-close';
     close.tabIndex = -1;
     close.textContent = '\u00d7';
+    close.setAttribute('aria-label', closeName);
     bar.appendChild(close);
-    d.closeButton = close;
-    return bar;
+    return { bar: bar, close: close, icon: icon };
   }
 
   // A dialog's element: the main window (modal 0) in the page, a modal one
@@ -212,9 +215,11 @@ var ZeitelWeb = (function () {
     e.id = elementId;
     e.className = 'zeitel-dialog';
     if (!modal) e.setAttribute('role', 'dialog');
-    e.appendChild(caption(d, title, !modal));
+    var caption = captionBar(elementId + '-caption', title, plain(closeText), !modal);
+    e.appendChild(caption.bar);
     e.setAttribute('aria-labelledby', elementId + '-caption');
-    d.closeButton.setAttribute('aria-label', plain(closeText));
+    d.closeButton = caption.close;
+    d.captionIcon = caption.icon;
     var client = document.createElement('div');
     client.className = 'zeitel-client';
     client.style.width = width + 'px';
@@ -793,21 +798,9 @@ var ZeitelWeb = (function () {
     element.setAttribute('role', 'alertdialog');
     element.setAttribute('aria-labelledby', 'zeitel-message-box-caption');
     element.setAttribute('aria-describedby', 'zeitel-message-box-text');
-    var bar = document.createElement('div');
-    bar.className = 'zeitel-caption';
-    var caption = document.createElement('span');
-    caption.className = 'zeitel-caption-text';
-    caption.id = 'zeitel-message-box-caption';
-    caption.textContent = title;
-    bar.appendChild(caption);
-    var close = document.createElement('button');
-    close.type = 'button';
-    close.className = 'zeitel-caption-close';
-    close.tabIndex = -1;
-    close.textContent = '\u00d7';
-    close.setAttribute('aria-label', withCancel ? cancelText : okText);
-    bar.appendChild(close);
-    element.appendChild(bar);
+    var caption = captionBar('zeitel-message-box-caption', title, withCancel ? cancelText : okText, false);
+    var close = caption.close;
+    element.appendChild(caption.bar);
     var body = document.createElement('div');
     body.className = 'zeitel-box-body';
     if (icon) body.appendChild(boxIcon(icon));
