@@ -11,7 +11,8 @@
 // its listener has returned, too late to say whether the browser may act
 // on it. So:
 // - a key an input method takes (keyCode 229, or while composing) is the
-//   input method's: what it commits comes as text (TextArrived);
+//   input method's: what it commits comes as text (beforeInput, and a
+//   composition's end);
 // - a key with Meta (Cmd, the Windows key), F5 or Ctrl+R (reload), F11
 //   (full screen) and F12 (developer tools) are the browser's: the window
 //   never sees them;
@@ -484,6 +485,7 @@ var ZeitelWeb = (function () {
     if (rule === 'clipboard') {
       release();
       held = record;
+      setIdle(false);
       // A clipboard key the browser answers with no event still arrives.
       record.timer = setTimeout(release, 0);
       return;
@@ -534,8 +536,7 @@ var ZeitelWeb = (function () {
         return;
       }
       // A check box has ticked itself already (b: how it stands now); the
-      // program runs before the browser would put back a tick it was
-      // told not to make, so it is left to tick.
+      // dialog manager only reports its command.
       enqueue({ kind: Kind.Click, dialog: d.handle, index: index,
         b: c.kind === Control.Check ? (c.element.checked ? 1 : 0) : -1 });
     });
