@@ -165,6 +165,8 @@ web.test('the system menu from a right click and from the keyboard; its About it
     assert.deepEqual(await items(), [
       ['menuitem', '61536', '閉じる(C)'], ['separator', '', ''], ['menuitem', '16', 'バージョン情報 (A)...'],
     ]);
+    const expanded = () => page.getAttribute('#IDD_102 .zeitel-caption-menu', 'aria-expanded');
+    assert.equal(await expanded(), 'true');
     const tree = await accessibilityTree(page);
     accessibleNode(tree, 'menu', 'Zeitel');
     accessibleNode(tree, 'menuitem', 'バージョン情報 (A)...');
@@ -172,6 +174,7 @@ web.test('the system menu from a right click and from the keyboard; its About it
     await press(page, 'Escape');
     assert.equal(await page.locator('#zeitel-system-menu').count(), 0);
     assert.equal((await readControls(page)).focus, 'IDC_INPUT');
+    assert.equal(await expanded(), 'false');
     // A click elsewhere closes it too, and chooses nothing.
     await page.click('#IDC_RESULT', { button: 'right' });
     await untilIdle(page);

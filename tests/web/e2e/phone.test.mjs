@@ -1,6 +1,7 @@
 // Zeitel on a phone: a 390 × 844 screen at three device pixels a CSS pixel,
-// touch only. The window scales to the width and is laid out again (not a
-// scaled picture), every control answers a tap, and the input line asks
+// touch only. Each dialog scales to the width and is laid out again (CSS
+// zoom, not a scaled picture), every control answers a tap, a long press
+// opens the system menu except in the input line, and the input line asks
 // for a keyboard that has digits, '.' and ':'.
 import assert from 'node:assert/strict';
 import { useBrowser } from '../web-test.mjs';
@@ -11,23 +12,28 @@ const PHONE = {
   viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true, locale: 'ja-JP',
 };
 
+// Where each dialog of the page lies. On the phone each is scaled by CSS
+// zoom to the width less 8 pixels a side (give or take a pixel), every
+// control inside it, and nothing scrolls sideways.
+const layout = (page) => page.evaluate(() => [...document.querySelectorAll('.zeitel-dialog')].map((dialog) => {
+  const frame = dialog.getBoundingClientRect();
+  const inside = [...dialog.querySelectorAll('[data-index]')].every((e) => {
+    const r = e.getBoundingClientRect();
+    return r.left >= frame.left && r.right <= frame.right && r.top >= frame.top && r.bottom <= frame.bottom;
+  });
+  const margins = [frame.left, innerWidth - frame.right].map(Math.round);
+  return {
+    id: dialog.id, fitsWidth: margins.every((m) => Math.abs(m - 8) <= 1) || margins, inside,
+    scaled: Number(dialog.style.zoom || 1) < 1, scrolls: document.documentElement.scrollWidth > innerWidth,
+  };
+}));
+const fitted = (id) => ({ id, fitsWidth: true, inside: true, scaled: true, scrolls: false });
+
 web.test('the window fills the phone\'s width and every control answers a tap', { context: PHONE },
   async ({ page, session, url, screenshot }) => {
     await openZeitel(page, url);
-    const layout = await page.evaluate(() => {
-      const frame = document.getElementById('IDD_102').getBoundingClientRect();
-      const inside = [...document.querySelectorAll('#IDD_102 [data-index]')].every((e) => {
-        const r = e.getBoundingClientRect();
-        return r.left >= frame.left && r.right <= frame.right && r.top >= frame.top && r.bottom <= frame.bottom;
-      });
-      return {
-        left: frame.left, right: frame.right, inside, pixelRatio: devicePixelRatio,
-        scrolls: document.documentElement.scrollWidth > innerWidth,
-        transform: getComputedStyle(document.getElementById('IDD_102')).transform,
-      };
-    });
-    assert.ok(layout.left >= 0 && layout.right <= 390 && layout.right - layout.left >= 350, JSON.stringify(layout));
-    assert.deepEqual([layout.inside, layout.scrolls, layout.transform, layout.pixelRatio], [true, false, 'none', 3]);
+    assert.deepEqual(await layout(page), [fitted('IDD_102')]);
+    assert.equal(await page.evaluate(() => devicePixelRatio), 3);
     await assertJapaneseFaces(session, page, '.zeitel-static');
 
     // The input line: text as a phone's keyboard gives it, no key events.
@@ -66,6 +72,29 @@ web.test('the window fills the phone\'s width and every control answers a tap', 
     assert.equal(await page.locator('#IDD_100[open]').count(), 0);
   });
 
+web.test('the exit question and the About box fit the phone\'s width too', { context: PHONE },
+  async ({ page, url, screenshot }) => {
+    await openZeitel(page, url);
+    await page.tap('#IDD_102 .zeitel-caption-close');
+    await untilIdle(page);
+    const box = await page.$eval('#zeitel-message-box', (e) => {
+      const r = e.getBoundingClientRect();
+      return { inView: r.left >= 0 && r.right <= innerWidth, clipped: e.scrollWidth > e.clientWidth };
+    });
+    assert.deepEqual(box, { inView: true, clipped: false });
+    await page.tap('#zeitel-message-box button[data-answer="2"]');
+    await untilIdle(page);
+
+    await page.tap('#IDD_102 .zeitel-caption-menu');
+    await untilIdle(page);
+    await page.tap('#zeitel-system-menu [data-command="16"]');
+    await untilIdle(page);
+    await screenshot('phone-about');
+    assert.deepEqual(await layout(page), [fitted('IDD_102'), fitted('IDD_100')]);
+    await page.tap('#IDOK');
+    await untilIdle(page);
+  });
+
 web.test('the input line asks for a keyboard with digits, "." and ":" and an Enter key', { context: PHONE },
   async ({ page, url }) => {
     await openZeitel(page, url);
@@ -73,12 +102,38 @@ web.test('the input line asks for a keyboard with digits, "." and ":" and an Ent
       inputMode: e.inputMode, enterKeyHint: e.enterKeyHint, autocomplete: e.autocomplete,
       autocapitalize: e.getAttribute('autocapitalize'), spellcheck: e.spellcheck,
     }));
-    // 'numeric', 'decimal' and 'tel' keyboards have no ':'.
-    assert.ok(['', 'text'].includes(input.inputMode), JSON.stringify(input));
+    // The whole keyboard: the 'numeric', 'decimal' and 'tel' ones have no ':'.
     assert.deepEqual(input, {
-      inputMode: input.inputMode, enterKeyHint: 'enter', autocomplete: 'off', autocapitalize: 'off', spellcheck: false,
+      inputMode: 'text', enterKeyHint: 'enter', autocomplete: 'off', autocapitalize: 'off', spellcheck: false,
     });
     // The read-only lines open no keyboard at all.
     assert.deepEqual(await page.$$eval('#IDD_102 input[type="text"]:not(#IDC_INPUT)', (all) => all.map((e) => e.readOnly)),
       [true, true, true, true]);
+  });
+
+// Chromium on a phone sends a long press as a contextmenu event of a touch
+// pointer; headless Chromium makes none from a touch gesture, so the test
+// sends the event itself.
+web.test('a long press opens the system menu, except in the input line, which keeps the phone\'s text menu',
+  { context: PHONE }, async ({ page, url }) => {
+    await openZeitel(page, url);
+    const longPress = (selector) => page.$eval(selector, (element) => {
+      const r = element.getBoundingClientRect();
+      return !element.dispatchEvent(new PointerEvent('contextmenu', {
+        pointerType: 'touch', bubbles: true, cancelable: true, composed: true,
+        clientX: r.left + r.width / 2, clientY: r.top + r.height / 2,
+      }));
+    });
+    assert.equal(await longPress('#IDC_INPUT'), false, 'the phone\'s own menu is not kept from the input line');
+    await untilIdle(page);
+    assert.equal(await page.locator('#zeitel-system-menu').count(), 0);
+    assert.equal(await longPress('#IDD_102 .zeitel-static'), true);
+    await untilIdle(page);
+    assert.deepEqual(await page.$$eval('#zeitel-system-menu [role="menuitem"]', (e) => e.map((i) => i.dataset.command)),
+      ['61536', '16']);
+    await page.tap('#zeitel-system-menu [data-command="16"]');
+    await untilIdle(page);
+    await page.tap('#IDOK');
+    await untilIdle(page);
+    assert.equal((await readControls(page)).focus, 'IDC_INPUT');
   });

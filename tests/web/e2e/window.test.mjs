@@ -16,7 +16,8 @@ web.test('on load the window is ready for the first key, each control with its r
     await openZeitel(page, url);
     assert.equal(await page.title(), 'Zeitel');
     assert.equal(await page.getAttribute('html', 'lang'), 'ja');
-    assert.equal(await page.getAttribute('link[rel="icon"]', 'href'), 'zeitel.svg');
+    assert.deepEqual(await page.$$eval('link[rel="icon"]', (links) => links.map((l) => l.getAttribute('href'))),
+      ['zeitel.svg', 'favicon.ico']);
     const shown = await readControls(page);
     assert.deepEqual(controlsOf(shown), AT_START);
     assert.equal(shown.focus, 'IDC_INPUT');
@@ -40,9 +41,10 @@ web.test('on load the window is ready for the first key, each control with its r
     // The page's own files and nothing else, from nowhere else.
     const origin = new URL(url('')).origin;
     const asked = new Set(session.requests(page).map((r) => r.url.replace(origin, '')));
-    assert.deepEqual([...asked].filter((u) => !/^\/(index\.(html|js|css)|zeitel(\.js|\.wasm|\.svg|-window\.css))$/.test(u)), []);
-    const icon = session.server.requests.find((r) => r.path === '/zeitel.svg');
-    assert.equal(icon?.type, 'image/svg+xml');
+    assert.deepEqual([...asked].filter((u) => !/^\/(index\.(html|js|css)|zeitel(\.js|\.wasm|\.svg|-window\.css)|favicon\.ico)$/.test(u)), []);
+    // Both icons are there (the browser fetches the one it likes).
+    const served = async (file) => (await page.request.get(url(file))).headers()['content-type'];
+    assert.deepEqual([await served('zeitel.svg'), await served('favicon.ico')], ['image/svg+xml', 'image/x-icon']);
     await screenshot('start');
   });
 
