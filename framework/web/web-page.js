@@ -836,9 +836,10 @@ var ZeitelWeb = (function () {
       var b = event.target.closest('button[data-answer]');
       if (b) answerWith(Number(b.dataset.answer));
     });
-    element.addEventListener('mousedown', function (event) {
-      if (!event.target.closest('button[data-answer]')) event.preventDefault();
-    });
+    // A press keeps the focus where it is, as in a dialog: one taken by a
+    // button would take the selection out of the input line, and the
+    // focus given back when the box closes would not bring it back.
+    element.addEventListener('mousedown', function (event) { event.preventDefault(); });
     element.addEventListener('cancel', function (event) { event.preventDefault(); });
     element.addEventListener('keydown', function (event) {
       event.stopPropagation();
