@@ -15,8 +15,9 @@ font, and the window draws its digits in the fixed-pitch face its template
 asks for.
 
 It writes the subset as WOFF2 (horizontal forms only: no vertical metrics
-or alternates, no hinting), a style sheet with its @font-face, and the
-font's licence. The face is named "Zeitel Japanese" in the style sheet; its
+or alternates, no hinting), a style sheet with its @font-face, whose line
+metrics are the face's em box, so that a Japanese character in a line of
+Latin text leaves the line's height as it is, and the font's licence. The face is named "Zeitel Japanese" in the style sheet; its
 sources are the Japanese faces devices carry, by their full and PostScript
 names, before the subset, so that a device with one of them never
 downloads it, and its unicode-range is exactly the subset's characters.
@@ -130,7 +131,16 @@ def unicode_range(codes):
     return ", ".join(f"U+{a:X}" if a == b else f"U+{a:X}-{b:X}" for a, b in runs)
 
 
-def style_sheet(codes, url):
+def em_box(font):
+    """The face's ideographic em box above and below the baseline, in % of
+    the em: the face's line metrics are taller, and would push the lines
+    of a control whose own face is a Latin one out of its box."""
+    em = font["head"].unitsPerEm
+    os2 = font["OS/2"]
+    return round(100 * os2.sTypoAscender / em), round(-100 * os2.sTypoDescender / em)
+
+
+def style_sheet(codes, url, box):
     sources = ", ".join(f'local("{name}")' for name in DEVICE_FACES)
     return (
         "/* Zeitel's Japanese texts on a device without a Japanese face: the\n"
@@ -142,6 +152,9 @@ def style_sheet(codes, url):
         f'  src: {sources},\n'
         f'    url("{url}") format("woff2");\n'
         "  font-display: block;\n"
+        f"  ascent-override: {box[0]}%;\n"
+        f"  descent-override: {box[1]}%;\n"
+        "  line-gap-override: 0%;\n"
         f"  unicode-range: {unicode_range(codes)};\n"
         "}\n"
     )
@@ -198,12 +211,13 @@ def main():
         shown = " ".join(f"U+{c:04X} {chr(c)}" for c in missing)
         sys.exit(f"japanese_subset: {args.face} has no glyph for {shown}")
     notice = licence(font, args.url.rsplit("/", 1)[-1], args.licence)
+    box = em_box(font)
     data = cut(font, codes)
     kept = set(TTFont(io.BytesIO(data)).getBestCmap())
     if kept != set(codes):
         sys.exit(f"japanese_subset: the subset holds {len(kept)} characters, not the {len(codes)} asked for")
     write(args.woff2, data)
-    write(args.css, style_sheet(codes, args.url))
+    write(args.css, style_sheet(codes, args.url, box))
     write(args.ofl, notice)
 
 
