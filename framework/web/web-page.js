@@ -11,7 +11,8 @@
 // its listener has returned, too late to say whether the browser may act
 // on it. So:
 // - a key an input method takes (keyCode 229, or while composing) is the
-//   input method's: what it commits comes as text (TextArrived);
+//   input method's: what it commits comes as text (beforeInput, and a
+//   composition's end);
 // - a key with Meta (Cmd, the Windows key), F5 or Ctrl+R (reload), F11
 //   (full screen) and F12 (developer tools) are the browser's: the window
 //   never sees them;
@@ -167,9 +168,13 @@ var ZeitelWeb = (function () {
     return text.replace(/&(.)/g, '$1');
   }
 
-  function caption(d, title, withMenu) {
+  // A caption bar: the title (its element id given) and the close box,
+  // with the system menu's button in front for a window that has one.
+  // { bar, close, icon }.
+  function captionBar(titleId, title, closeName, withMenu) {
     var bar = document.createElement('div');
     bar.className = 'zeitel-caption';
+    var icon = null;
     if (withMenu) {
       var menuButton = document.createElement('button');
       menuButton.type = 'button';
@@ -177,16 +182,15 @@ var ZeitelWeb = (function () {
       menuButton.tabIndex = -1;
       menuButton.setAttribute('aria-haspopup', 'menu');
       menuButton.setAttribute('aria-label', title);
-      var icon = document.createElement('canvas');
+      icon = document.createElement('canvas');
       icon.className = 'zeitel-caption-icon';
       icon.width = icon.height = 16;
       menuButton.appendChild(icon);
       bar.appendChild(menuButton);
-      d.captionIcon = icon;
     }
     var text = document.createElement('span');
     text.className = 'zeitel-caption-text';
-    text.id = d.element.id + '-caption';
+    text.id = titleId;
     text.textContent = title;
     bar.appendChild(text);
     var close = document.createElement('button');
@@ -194,9 +198,9 @@ var ZeitelWeb = (function () {
     close.className = 'zeitel-caption-close';
     close.tabIndex = -1;
     close.textContent = '\u00d7';
+    close.setAttribute('aria-label', closeName);
     bar.appendChild(close);
-    d.closeButton = close;
-    return bar;
+    return { bar: bar, close: close, icon: icon };
   }
 
   // The site's Japanese face (zeitel-fonts.css), for a device that has none
@@ -220,9 +224,11 @@ var ZeitelWeb = (function () {
     e.id = elementId;
     e.className = 'zeitel-dialog';
     if (!modal) e.setAttribute('role', 'dialog');
-    e.appendChild(caption(d, title, !modal));
+    var caption = captionBar(elementId + '-caption', title, plain(closeText), !modal);
+    e.appendChild(caption.bar);
     e.setAttribute('aria-labelledby', elementId + '-caption');
-    d.closeButton.setAttribute('aria-label', plain(closeText));
+    d.closeButton = caption.close;
+    d.captionIcon = caption.icon;
     var client = document.createElement('div');
     client.className = 'zeitel-client';
     client.style.width = width + 'px';
@@ -261,7 +267,12 @@ var ZeitelWeb = (function () {
       control.setAttribute('autocorrect', 'off');
       control.setAttribute('autocapitalize', 'off');
       control.readOnly = (flags & 2) !== 0;
-      if (!control.readOnly) control.setAttribute('enterkeyhint', 'enter');
+      if (!control.readOnly) {
+        // A phone's whole keyboard: the numeric and decimal ones lack ':'
+        // (and the letters of the window's commands).
+        control.inputMode = 'text';
+        control.setAttribute('enterkeyhint', 'enter');
+      }
       if (flags & 4) control.classList.add('zeitel-border');
       if (flags & 8) control.classList.add('zeitel-transparent');
       control.style.textAlign = ['left', 'center', 'right'][align] || 'left';
@@ -482,6 +493,7 @@ var ZeitelWeb = (function () {
     if (rule === 'clipboard') {
       release();
       held = record;
+      setIdle(false);
       // A clipboard key the browser answers with no event still arrives.
       record.timer = setTimeout(release, 0);
       return;
@@ -507,7 +519,7 @@ var ZeitelWeb = (function () {
       // it (and the selection the mouse makes).
       var index = indexOf(d, event.target);
       var c = d.controls[index];
-      if (!c || c.kind !== Control.Edit) event.preventDefault();
+      if (!c || c.kind !== Control.Edit || event.button !== 0) event.preventDefault();
     });
     e.addEventListener('click', function (event) {
       var target = event.target;
@@ -523,10 +535,16 @@ var ZeitelWeb = (function () {
       var index = indexOf(d, target);
       var c = d.controls[index];
       if (!c || (c.kind !== Control.Button && c.kind !== Control.Check)) return;
-      if (target !== c.element) return; // a label's click arrives again on its box
+      if (target !== c.element) {
+        // A check box's label: the browser would move the focus to the box
+        // and click it; the dialog manager clicks it instead (b -1), and
+        // the focus stays where it is.
+        event.preventDefault();
+        enqueue({ kind: Kind.Click, dialog: d.handle, index: index, b: -1 });
+        return;
+      }
       // A check box has ticked itself already (b: how it stands now); the
-      // program runs before the browser would put back a tick it was
-      // told not to make, so it is left to tick.
+      // dialog manager only reports its command.
       enqueue({ kind: Kind.Click, dialog: d.handle, index: index,
         b: c.kind === Control.Check ? (c.element.checked ? 1 : 0) : -1 });
     });
@@ -682,6 +700,12 @@ var ZeitelWeb = (function () {
     });
     // Inside the dialog, so that a modal one's menu is not inert.
     d.element.appendChild(list);
+    if (x < 0 || y < 0) {
+      // Opened by a key: below the caption's left end, as the system menu.
+      var at = d.element.querySelector('.zeitel-caption').getBoundingClientRect();
+      x = at.left;
+      y = at.bottom;
+    }
     var frame = d.element.getBoundingClientRect();
     var zoom = Number(d.element.style.zoom) || 1;
     list.style.left = Math.max(0, (x - frame.left) / zoom) + 'px';
@@ -783,21 +807,9 @@ var ZeitelWeb = (function () {
     element.setAttribute('role', 'alertdialog');
     element.setAttribute('aria-labelledby', 'zeitel-message-box-caption');
     element.setAttribute('aria-describedby', 'zeitel-message-box-text');
-    var bar = document.createElement('div');
-    bar.className = 'zeitel-caption';
-    var caption = document.createElement('span');
-    caption.className = 'zeitel-caption-text';
-    caption.id = 'zeitel-message-box-caption';
-    caption.textContent = title;
-    bar.appendChild(caption);
-    var close = document.createElement('button');
-    close.type = 'button';
-    close.className = 'zeitel-caption-close';
-    close.tabIndex = -1;
-    close.textContent = '\u00d7';
-    close.setAttribute('aria-label', withCancel ? cancelText : okText);
-    bar.appendChild(close);
-    element.appendChild(bar);
+    var caption = captionBar('zeitel-message-box-caption', title, withCancel ? cancelText : okText, false);
+    var close = caption.close;
+    element.appendChild(caption.bar);
     var body = document.createElement('div');
     body.className = 'zeitel-box-body';
     if (icon) body.appendChild(boxIcon(icon));
@@ -1028,7 +1040,26 @@ var ZeitelWeb = (function () {
     return dialogs[handle].controls[index].element.checked ? 1 : 0;
   }
 
+  // A press on the page around the window keeps the focus in the window,
+  // as the desktop keeps it in the window in front; and when the browser
+  // gives the page the focus back, the window gets it.
+  function onPagePress(event) {
+    var target = event.target;
+    if (target === document.documentElement || target === document.body || target === root()) {
+      if (topDialog()) event.preventDefault();
+    }
+  }
+
+  function onPageFocus() {
+    var top = topDialog();
+    if (top && !menu && !box && (document.activeElement === document.body || !document.activeElement)) {
+      refocus(top.handle);
+    }
+  }
+
   if (typeof document !== 'undefined') {
+    document.addEventListener('mousedown', onPagePress);
+    window.addEventListener('focus', onPageFocus);
     document.addEventListener('copy', onClipboard);
     document.addEventListener('cut', onClipboard);
     document.addEventListener('paste', onClipboard);
