@@ -130,6 +130,18 @@ export function writeServiceWorker(site, { onUse = [] } = {}) {
   return version;
 }
 
+// What the worker of `site` was written with: { version, files, onUse,
+// kept }, kept being what it fetches on installing (all but onUse).
+export function workerSettings(site) {
+  const text = fs.readFileSync(path.join(site, WORKER), 'utf8');
+  const value = (pattern) => JSON.parse(pattern.exec(text)[1]);
+  const version = value(/^const VERSION = (.*);$/m);
+  const files = value(/^const FILES = (\{[\s\S]*?\n\});$/m);
+  const onUse = value(/^const ON_USE = (.*);$/m);
+  const kept = Object.fromEntries(Object.entries(files).filter(([file]) => !onUse.includes(file)));
+  return { version, files, onUse, kept };
+}
+
 function usage(message) {
   process.stderr.write(`offline-site: ${message}\n`);
   process.stderr.write('usage: offline-site.mjs manifests SITE | worker [--on-use FILE]... SITE\n');

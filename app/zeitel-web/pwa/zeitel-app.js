@@ -1,28 +1,32 @@
-// The page as an app: the manifest in the language the program chose (the
-// page's <html lang>), and the service worker that keeps the site for use
-// with no network (service-worker.js). It registers once the page has
-// loaded, so that it never slows the start, and tells the worker which of
-// the site's files the page used, for those it keeps only on use (the
-// Japanese face). <html data-zeitel-offline> says how far it is: "ready"
-// once everything the page needs with no network is kept, "unavailable"
-// where the browser keeps nothing (no service workers, not a secure
-// origin). It says nothing on the console: working offline is a bonus,
-// never an error.
+// The page as an app: the manifest of the language the program chose (the
+// page's <html lang>), linked once the program is ready, so that the
+// browser never sees it change, and the service worker that keeps the
+// site for use with no network (service-worker.js). It registers once the
+// page has loaded, so that it never slows the start, and tells the worker
+// which of the site's files the page used, for those it keeps only on use
+// (the Japanese face). <html data-zeitel-offline> says how far it is:
+// "ready" once everything the page needs with no network is kept,
+// "unavailable" where the browser keeps nothing (no service workers, not a
+// secure origin). It says nothing on the console: working offline is a
+// bonus, never an error.
 (function () {
   'use strict';
   var root = document.documentElement;
 
-  function manifestOf(lang) {
-    return 'zeitel.' + (lang === 'en' ? 'en' : 'ja') + '.webmanifest';
-  }
-
-  function followLanguage() {
+  function linkManifest() {
+    if (root.dataset.zeitel === 'loading') return;
     var link = document.querySelector('link[rel="manifest"]');
-    var wanted = manifestOf(root.lang);
-    if (link && link.getAttribute('href') !== wanted) link.setAttribute('href', wanted);
+    if (!link) {
+      link = document.createElement('link');
+      link.rel = 'manifest';
+      document.head.appendChild(link);
+    }
+    var wanted = 'zeitel.' + (root.lang === 'en' ? 'en' : 'ja') + '.webmanifest';
+    if (link.getAttribute('href') !== wanted) link.setAttribute('href', wanted);
   }
-  followLanguage();
-  new MutationObserver(followLanguage).observe(root, { attributes: true, attributeFilter: ['lang'] });
+  linkManifest();
+  new MutationObserver(linkManifest)
+    .observe(root, { attributes: true, attributeFilter: ['lang', 'data-zeitel'] });
 
   function unavailable() {
     root.dataset.zeitelOffline = 'unavailable';
