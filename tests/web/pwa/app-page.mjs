@@ -35,6 +35,21 @@ export async function openZeitel(page, address) {
   await untilReady(page);
 }
 
+// Presses each key and waits until the program has finished with it.
+export async function press(page, ...keys) {
+  for (const key of keys) {
+    await page.keyboard.press(key);
+    await page.waitForSelector('html[data-zeitel-idle]', { state: 'attached' });
+  }
+}
+
+// Esc and OK on the exit question: the exit view.
+export async function quitZeitel(page) {
+  await press(page, 'Escape');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('html[data-zeitel="ended"]', { state: 'attached' });
+}
+
 // The page has everything it needs with no network in the worker's cache.
 export async function untilKept(page) {
   await page.waitForSelector('html[data-zeitel-offline="ready"]', { state: 'attached' });
@@ -43,8 +58,7 @@ export async function untilKept(page) {
 // 5 + 3 Enter: the input line and the result line after it.
 export async function firstSum(page) {
   await page.keyboard.type('5+3');
-  await page.keyboard.press('Enter');
-  await page.waitForSelector('html[data-zeitel-idle]', { state: 'attached' });
+  await press(page, 'Enter');
   return page.evaluate(() => [document.getElementById('IDC_INPUT').value,
     document.getElementById('IDC_RESULT').value]);
 }

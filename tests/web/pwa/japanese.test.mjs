@@ -10,7 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after } from 'node:test';
 import { useBrowser } from '../web-test.mjs';
-import { SITE, openZeitel, untilKept, untilReady } from './app-page.mjs';
+import { SITE, openZeitel, press, quitZeitel, untilKept, untilReady } from './app-page.mjs';
 
 const FACE = 'fonts/NotoSansCJKjp-Zeitel.woff2';
 
@@ -63,8 +63,6 @@ async function drawnWhole(session, page, selector) {
   assert.ok(system.every((f) => /^DejaVu /.test(f.familyName)), shown);
 }
 
-const idle = (page) => page.waitForSelector('html[data-zeitel-idle]', { state: 'attached' });
-
 web.test('this Chromium sees no Japanese face of its own', () => {
   const japanese = execFileSync('fc-list', [':lang=ja', 'file'], { encoding: 'utf8' });
   assert.equal(japanese.trim(), '');
@@ -74,15 +72,13 @@ web.test('every Japanese text of the program is drawn whole in the site\'s face'
   await openZeitel(page, url('index.html?lang=ja'));
   await drawnWhole(session, page, '#IDD_102 .zeitel-static');
 
-  await page.keyboard.press('Escape');
-  await idle(page);
+  await press(page, 'Escape');
   for (const part of ['#zeitel-message-box-text', '#zeitel-message-box .zeitel-caption-text',
     '#zeitel-message-box button[data-answer="2"]']) {
     await drawnWhole(session, page, part);
   }
   await screenshot('pwa-japanese-exit');
-  await page.keyboard.press('Escape');
-  await idle(page);
+  await press(page, 'Escape');
 
   await page.click('#IDD_102 .zeitel-caption-menu');
   await page.waitForSelector('#zeitel-system-menu [role="menuitem"]');
@@ -90,18 +86,13 @@ web.test('every Japanese text of the program is drawn whole in the site\'s face'
   await screenshot('pwa-japanese-menu');
   await page.click('#zeitel-system-menu [data-command="16"]');
   await page.waitForSelector('dialog#IDD_100[open]');
-  await idle(page);
   for (const part of ['#IDD_100 .zeitel-caption-text', '#IDD_100 .zeitel-static', '#IDD_100 #IDOK']) {
     await drawnWhole(session, page, part);
   }
   await screenshot('pwa-japanese-about');
-  await page.keyboard.press('Enter');
-  await idle(page);
+  await press(page, 'Enter');
 
-  await page.keyboard.press('Escape');
-  await idle(page);
-  await page.keyboard.press('Enter');
-  await page.waitForSelector('html[data-zeitel="ended"]', { state: 'attached' });
+  await quitZeitel(page);
   await drawnWhole(session, page, '#zeitel-ended-text');
   await drawnWhole(session, page, '#zeitel-restart');
   await screenshot('pwa-japanese-ended');
@@ -118,7 +109,6 @@ web.test('the face is kept for use with no network', async ({ page, session }) =
   await server.close();
   await page.reload();
   await untilReady(page);
-  await page.keyboard.press('Escape');
-  await idle(page);
+  await press(page, 'Escape');
   await drawnWhole(session, page, '#zeitel-message-box-text');
 });

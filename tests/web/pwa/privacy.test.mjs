@@ -8,7 +8,7 @@
 import assert from 'node:assert/strict';
 import { siteFiles, WORKER } from '../../../app/zeitel-web/pwa/offline-site.mjs';
 import { useBrowser } from '../web-test.mjs';
-import { SITE, openZeitel, siteHeader, untilKept } from './app-page.mjs';
+import { SITE, openZeitel, press, quitZeitel, siteHeader, untilKept } from './app-page.mjs';
 
 const POLICY = siteHeader('Content-Security-Policy');
 const web = useBrowser({
@@ -26,33 +26,24 @@ async function noteBreaches(page) {
   });
 }
 const breaches = (page) => page.evaluate(() => window.zeitelBreaches);
-const idle = (page) => page.waitForSelector('html[data-zeitel-idle]', { state: 'attached' });
 
 web.test('a whole session asks only for the site\'s own files and keeps nothing of it', async ({ page, session, url }) => {
   await noteBreaches(page);
   await openZeitel(page, url('index.html?lang=ja'));
   await untilKept(page);
   await page.keyboard.type('1:30+45');
-  await page.keyboard.press('Enter');
-  await idle(page);
+  await press(page, 'Enter');
   await page.click('label[for="IDC_DAY"]');
-  await idle(page);
-  await page.keyboard.type('m');
-  await idle(page);
+  await press(page, 'm');
   await page.click('#IDD_102', { button: 'right' });
   await page.click('#zeitel-system-menu [data-command="16"]');
   await page.waitForSelector('dialog#IDD_100[open]');
-  await idle(page);
   const [help] = await Promise.all([page.context().waitForEvent('page'), page.keyboard.press('F1')]);
   await help.waitForLoadState();
   assert.deepEqual(await breaches(help), []);
   await help.close();
-  await page.keyboard.press('Enter');
-  await idle(page);
-  await page.keyboard.press('Escape');
-  await idle(page);
-  await page.keyboard.press('Enter');
-  await page.waitForSelector('html[data-zeitel="ended"]', { state: 'attached' });
+  await press(page, 'Enter');
+  await quitZeitel(page);
   await page.keyboard.press('Enter');
   await openZeitel(page, url('index.html?lang=en'));
   await untilKept(page);
