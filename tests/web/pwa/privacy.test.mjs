@@ -58,6 +58,9 @@ web.test('a whole session asks only for the site\'s own files and keeps nothing 
   assert.deepEqual(foreign, []);
   assert.deepEqual(requests.filter((r) => r.url.endsWith('.woff2')), []);
   assert.ok(requests.some((r) => r.url === url('zeitel.wasm')));
+  // The service worker's own requests are among them: only it fetches the
+  // large icon, when it keeps the site.
+  assert.ok(requests.some((r) => r.url === url('zeitel-512.png')), JSON.stringify(requests));
 
   // Nothing stored: no cookie, no web storage, no database; the caches
   // hold the site's files and which page is of which build.
