@@ -66,10 +66,8 @@ web: bootstrap
 	rm -rf build/web
 	cp -R build/wasm/web build/web
 
-web-header = --header "$(1): $$(sed -n 's/^  $(1): //p' build/web/_headers | head -n 1)"
 web-run: web
-	node scripts/web-server.mjs $(call web-header,Content-Security-Policy) \
-	  $(call web-header,Referrer-Policy) build/web
+	node scripts/web-server.mjs --headers build/web/_headers build/web
 
 # The site packed for a static host: build/web/zeitel-VERSION-web.zip.
 ZEITEL_VERSION := $(shell sed -n 's/^project.Zeitel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)

@@ -10,14 +10,6 @@ import path from 'node:path';
 export const SITE = process.env.ZEITEL_SITE
   || path.join(process.env.ZEITEL_WEB_BUILD || path.join('build', 'wasm'), 'web');
 
-// The value of a header the site asks its server for (SITE/_headers).
-export function siteHeader(name, site = SITE) {
-  const line = fs.readFileSync(path.join(site, '_headers'), 'utf8').split('\n')
-    .find((l) => l.startsWith(`  ${name}: `));
-  if (!line) throw new Error(`${site}/_headers has no ${name}`);
-  return line.slice(name.length + 4);
-}
-
 // A copy of the site in a temporary folder, removed when the test ends.
 export function copySite(t, site = SITE) {
   const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'zeitel-site-'));

@@ -3,18 +3,20 @@
 // whole session of use, the help page included, asks for nothing but the
 // site's own files, breaks no rule of the policy, and leaves nothing in
 // the browser but the service worker's copy of the site. The policy is in
-// force (no eval, no inline script, nothing from elsewhere), and the one
-// allowance beyond the site's own files, 'wasm-unsafe-eval', is needed.
+// force (no eval, no inline script, nothing from elsewhere), sent by the
+// server and in the page alone, and the one allowance beyond the site's
+// own files, 'wasm-unsafe-eval', is needed.
 import assert from 'node:assert/strict';
+import path from 'node:path';
 import { siteFiles, WORKER } from '../../../app/zeitel-web/pwa/offline-site.mjs';
+import { headersForEveryPath } from '../../../scripts/web-server.mjs';
 import { useBrowser } from '../web-test.mjs';
-import { SITE, openZeitel, press, quitZeitel, siteHeader, untilKept } from './app-page.mjs';
+import { SITE, openZeitel, press, quitZeitel, untilKept } from './app-page.mjs';
 
-const POLICY = siteHeader('Content-Security-Policy');
-const web = useBrowser({
-  root: SITE,
-  headers: { 'Content-Security-Policy': POLICY, 'Referrer-Policy': siteHeader('Referrer-Policy') },
-});
+// What `make web-run` sends (web-server.mjs --headers SITE/_headers).
+const SENT = headersForEveryPath(path.join(SITE, '_headers'));
+const POLICY = SENT['Content-Security-Policy'];
+const web = useBrowser({ root: SITE, headers: SENT });
 
 // Every page of the context notes each breach of its policy.
 async function noteBreaches(page) {
@@ -88,43 +90,51 @@ web.test('a whole session asks only for the site\'s own files and keeps nothing 
   assert.deepEqual(used.filter((type) => !['cache_storage', 'service_workers'].includes(type)), [], JSON.stringify(used));
 });
 
-web.test('the policy is in force: no eval, no inline script, nothing from elsewhere', {
-  expectMessages: ['Executing inline script violates', "Connecting to 'http://localhost:9/' violates",
-    'Refused to connect'],
-}, async ({ page, url }) => {
-  await noteBreaches(page);
-  await openZeitel(page, url('index.html'));
-  // The attempts run later, from a timer: what DevTools evaluates itself
-  // is exempt from the page's policy.
-  await page.evaluate(() => {
-    window.zeitelTried = new Promise((resolve) => {
-      setTimeout(async () => {
-        const outcome = {};
-        try {
-          outcome.eval = String(eval('1 + 1'));
-        } catch (error) {
-          outcome.eval = error.name;
-        }
-        window.zeitelInline = 'no';
-        const script = document.createElement('script');
-        script.textContent = "window.zeitelInline = 'ran'";
-        document.head.append(script);
-        outcome.inline = window.zeitelInline;
-        try {
-          await fetch('http://localhost:9/');
-          outcome.elsewhere = 'fetched';
-        } catch (error) {
-          outcome.elsewhere = error.name;
-        }
-        resolve(outcome);
-      }, 0);
-    });
+// Sent by the server as `make web-run` sends it, and the page's own alone,
+// for a host that sends no header.
+for (const [how, headers] of [['sent by the server', SENT], ['in the page alone', {}]]) {
+  web.test(`the policy ${how} is in force: no eval, no inline script, nothing from elsewhere`, {
+    expectMessages: ['Executing inline script violates', "Connecting to 'http://localhost:9/' violates",
+      'Refused to connect'],
+  }, async ({ page, session }) => {
+    const server = await session.serve(SITE, { headers });
+    await noteBreaches(page);
+    await openZeitel(page, `${server.url}index.html`);
+    const sent = (await page.request.get(`${server.url}index.html`)).headers()['content-security-policy'];
+    assert.equal(sent, headers['Content-Security-Policy']);
+    assert.deepEqual(await tryWhatThePolicyForbids(page), { eval: 'EvalError', inline: 'no', elsewhere: 'TypeError' });
+    assert.deepEqual([...new Set((await breaches(page)).map((b) => b.split(' ')[0]))].sort(),
+      ['connect-src', 'script-src', 'script-src-elem']);
   });
-  const tried = await page.evaluate(() => window.zeitelTried);
-  assert.deepEqual(tried, { eval: 'EvalError', inline: 'no', elsewhere: 'TypeError' });
-  assert.deepEqual([...new Set((await breaches(page)).map((b) => b.split(' ')[0]))].sort(),
-    ['connect-src', 'script-src', 'script-src-elem']);
-});
+}
+
+// Eval, an inline script and a connection elsewhere, from the page: what
+// came of each. They run later, from a timer: what DevTools evaluates
+// itself is exempt from the page's policy.
+function tryWhatThePolicyForbids(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    setTimeout(async () => {
+      const outcome = {};
+      try {
+        outcome.eval = String(eval('1 + 1'));
+      } catch (error) {
+        outcome.eval = error.name;
+      }
+      window.zeitelInline = 'no';
+      const script = document.createElement('script');
+      script.textContent = "window.zeitelInline = 'ran'";
+      document.head.append(script);
+      outcome.inline = window.zeitelInline;
+      try {
+        await fetch('http://localhost:9/');
+        outcome.elsewhere = 'fetched';
+      } catch (error) {
+        outcome.elsewhere = error.name;
+      }
+      resolve(outcome);
+    }, 0);
+  }));
+}
 
 web.test('without \'wasm-unsafe-eval\' the program cannot start: the policy allows what it needs', {
   expectMessages: ['Content Security policy', 'falling back to ArrayBuffer instantiation'],
