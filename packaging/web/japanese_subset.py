@@ -5,6 +5,7 @@
         --texts shown-texts.txt --page index.html --script zeitel.js
         --licence /usr/share/doc/fonts-noto-cjk/copyright
         --woff2 site/fonts/F.woff2 --css site/zeitel-fonts.css --ofl site/fonts/OFL.txt
+        [--help-page zeitel.html --help-woff2 site/fonts/H.woff2 --help-url fonts/H.woff2]
 
 The characters are every character beyond ASCII in the program's texts (the
 list zeitel-shown-texts writes from its resources), in the visible text of
@@ -21,7 +22,13 @@ Latin text leaves the line's height as it is, and the font's licence. The face i
 sources are the Japanese faces devices carry, by their full and PostScript
 names, before the subset, so that a device with one of them never
 downloads it, and its unicode-range is exactly the subset's characters.
-Fails when the font lacks one of them.
+
+The help page shows many more characters than the window. They go in a
+second file of the same face (--help-page, --help-woff2), holding those the
+first lacks, under a @font-face of its own: a browser loads a file only for
+characters of its unicode-range that a page draws, so the window never
+loads the help page's, and the help page (which links the same style sheet)
+loads both. Fails when the font lacks a character.
 """
 
 import argparse
@@ -82,13 +89,19 @@ def read(path):
         return f.read()
 
 
-def characters(args):
-    texts = [read(p) for p in args.texts + args.script]
-    for page in args.page:
+def visible_characters(pages):
+    texts = []
+    for page in pages:
         parser = VisibleText()
         parser.feed(read(page))
         texts.extend(parser.text)
-    return sorted({ord(c) for text in texts for c in text if ord(c) > 0x7F})
+    return {ord(c) for text in texts for c in text if ord(c) > 0x7F}
+
+
+def characters(args):
+    texts = [read(p) for p in args.texts + args.script]
+    shown = {ord(c) for text in texts for c in text if ord(c) > 0x7F}
+    return sorted(shown | visible_characters(args.page))
 
 
 def open_face(path, name):
@@ -140,13 +153,9 @@ def em_box(font):
     return round(100 * os2.sTypoAscender / em), round(-100 * os2.sTypoDescender / em)
 
 
-def style_sheet(codes, url, box):
+def font_face(codes, url, box):
     sources = ", ".join(f'local("{name}")' for name in DEVICE_FACES)
     return (
-        "/* Zeitel's Japanese texts on a device without a Japanese face: the\n"
-        "   device's own faces first, else a subset of Noto Sans CJK JP that holds\n"
-        "   exactly the characters the program shows (fonts/OFL.txt). Written by\n"
-        "   packaging/web/japanese_subset.py. */\n"
         "@font-face {\n"
         f'  font-family: "{FAMILY}";\n'
         f'  src: {sources},\n'
@@ -160,6 +169,18 @@ def style_sheet(codes, url, box):
     )
 
 
+def style_sheet(faces, box):
+    """faces: [(codes, url), ...], the window's first."""
+    return (
+        "/* Zeitel's Japanese texts on a device without a Japanese face: the\n"
+        "   device's own faces first, else a subset of Noto Sans CJK JP that holds\n"
+        "   exactly the characters the program shows, and one with those only the\n"
+        "   help page shows (fonts/OFL.txt). Written by\n"
+        "   packaging/web/japanese_subset.py. */\n"
+        + "".join(font_face(codes, url, box) for codes, url in faces)
+    )
+
+
 def ofl_text(copyright_path):
     """The SIL OFL 1.1 as Debian's copyright file gives it, unindented."""
     for paragraph in read(copyright_path).split("\n\n"):
@@ -170,13 +191,13 @@ def ofl_text(copyright_path):
     raise SystemExit(f"japanese_subset: no SIL-1.1 licence text in {copyright_path}")
 
 
-def licence(font, woff2_name, copyright_path):
+def licence(font, woff2_names, copyright_path):
     names = font["name"]
     return (
-        f"{woff2_name} holds the characters Zeitel shows, cut from\n"
-        f"{names.getDebugName(4)} ({names.getDebugName(5).split(';')[0]}), as Debian's\n"
-        "fonts-noto-cjk ships it: a Modified Version of that Font Software under\n"
-        "the licence below.\n\n"
+        "".join(f"{name}\n" for name in woff2_names) + "\n"
+        f"hold the characters Zeitel shows, cut from {names.getDebugName(4)}\n"
+        f"({names.getDebugName(5).split(';')[0]}) as Debian's fonts-noto-cjk ships it: a Modified\n"
+        "Version of that Font Software under the licence below.\n\n"
         f"{names.getDebugName(0)}\n\n"
         f"{names.getDebugName(13)}\n\n"
         f"{ofl_text(copyright_path)}"
@@ -201,23 +222,35 @@ def main():
     parser.add_argument("--css", required=True)
     parser.add_argument("--url", required=True, help="the subset's address from the style sheet")
     parser.add_argument("--ofl", required=True)
+    parser.add_argument("--help-page", action="append", default=[])
+    parser.add_argument("--help-woff2")
+    parser.add_argument("--help-url")
     args = parser.parse_args()
+    if bool(args.help_page) != bool(args.help_woff2) or bool(args.help_woff2) != bool(args.help_url):
+        parser.error("--help-page, --help-woff2 and --help-url go together")
 
     codes = characters(args)
+    parts = [(codes, args.woff2, args.url)]
+    if args.help_page:
+        more = sorted(visible_characters(args.help_page) - set(codes))
+        parts.append((more, args.help_woff2, args.help_url))
     font = open_face(args.font, args.face)
     cmap = font.getBestCmap()
-    missing = [c for c in codes if c not in cmap]
+    missing = [c for part in parts for c in part[0] if c not in cmap]
     if missing:
         shown = " ".join(f"U+{c:04X} {chr(c)}" for c in missing)
         sys.exit(f"japanese_subset: {args.face} has no glyph for {shown}")
-    notice = licence(font, args.url.rsplit("/", 1)[-1], args.licence)
+    notice = licence(font, [url.rsplit("/", 1)[-1] for _, _, url in parts], args.licence)
     box = em_box(font)
-    data = cut(font, codes)
-    kept = set(TTFont(io.BytesIO(data)).getBestCmap())
-    if kept != set(codes):
-        sys.exit(f"japanese_subset: the subset holds {len(kept)} characters, not the {len(codes)} asked for")
-    write(args.woff2, data)
-    write(args.css, style_sheet(codes, args.url, box))
+    for part_codes, woff2, _ in parts:
+        # Each cut from the whole font: subsetting changes it.
+        data = cut(open_face(args.font, args.face), part_codes)
+        kept = set(TTFont(io.BytesIO(data)).getBestCmap())
+        if kept != set(part_codes):
+            sys.exit(f"japanese_subset: {woff2} holds {len(kept)} characters, not the "
+                     f"{len(part_codes)} asked for")
+        write(woff2, data)
+    write(args.css, style_sheet([(c, url) for c, _, url in parts], box))
     write(args.ofl, notice)
 
 

@@ -25,6 +25,7 @@ ADDED = {"README.md": "README.md", "LICENSE": "LICENSE"}
 # server's headers.
 NOT_KEPT = {"service-worker.js", "_headers"}
 FACE = "fonts/NotoSansCJKjp-Zeitel.woff2"
+HELP_FACE = "fonts/NotoSansCJKjp-Zeitel-help.woff2"
 
 
 def site_files(site):
@@ -89,16 +90,18 @@ class Zip(unittest.TestCase):
         for name, digest in files.items():
             with self.subTest(file=name):
                 self.assertEqual(integrity(self.read(name)), digest)
-        self.assertEqual(on_use, [FACE])
+        self.assertEqual(on_use, [FACE, HELP_FACE])
 
-    def test_the_face_comes_with_its_licence(self):
-        self.assertIn(FACE, self.files)
-        self.assertEqual(self.read(FACE)[:4], b"wOF2")
+    def test_the_faces_come_with_their_licence(self):
         licence = self.read("fonts/OFL.txt").decode("utf-8")
         self.assertIn("SIL OPEN FONT LICENSE Version 1.1", licence)
         self.assertIn("Adobe", licence)
         css = self.read("zeitel-fonts.css").decode("utf-8")
-        self.assertIn(f'url("{FACE}") format("woff2")', css)
+        for face in (FACE, HELP_FACE):
+            with self.subTest(face=face):
+                self.assertEqual(self.read(face)[:4], b"wOF2")
+                self.assertIn(face.rsplit("/", 1)[-1], licence)
+                self.assertIn(f'url("{face}") format("woff2")', css)
 
     def test_the_headers_name_the_policy_and_the_worker_is_fetched_anew(self):
         headers = self.read("_headers").decode("utf-8")

@@ -9,7 +9,7 @@ import { useBrowser } from '../web-test.mjs';
 import { SITE, cachedFiles, expectedCache, installReport, openZeitel, untilKept } from './app-page.mjs';
 
 const web = useBrowser({ root: SITE });
-const FACE = 'fonts/NotoSansCJKjp-Zeitel.woff2';
+const FACES = ['fonts/NotoSansCJKjp-Zeitel.woff2', 'fonts/NotoSansCJKjp-Zeitel-help.woff2'];
 
 for (const [query, lang, description] of [
   ['?lang=ja', 'ja', 'キーボードだけで時間の量を計算する電卓'],
@@ -72,10 +72,13 @@ web.test('the worker keeps every file of the site as the build made it', async (
   await openZeitel(page, url('index.html'));
   await untilKept(page);
   const { version, files } = siteDigest(SITE);
-  // This machine has a Japanese face: the site's own is never loaded, so
+  // This machine has a Japanese face: the site's own are never loaded, so
   // not kept either.
-  const { [FACE]: face, ...kept } = files;
-  assert.ok(face, `${FACE} is not in the site`);
+  const kept = { ...files };
+  for (const face of FACES) {
+    assert.ok(face in kept, `${face} is not in the site`);
+    delete kept[face];
+  }
   assert.ok(['index.html', 'zeitel.js', 'zeitel.wasm', 'zeitel.html', 'fonts/OFL.txt', 'zeitel.ja.webmanifest']
     .every((file) => file in kept), JSON.stringify(Object.keys(kept)));
   const cached = await cachedFiles(page);

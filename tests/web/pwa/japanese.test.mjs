@@ -1,8 +1,9 @@
 // Japanese on a device without a Japanese face: a Chromium whose fontconfig
 // hides every face with kana or kanji draws each Japanese text of the
 // program in the site's own face (fonts/, a subset of Noto Sans CJK JP),
-// and every other character in a Latin face: none is missing. The face is
-// kept for use offline. Screenshots: build/artifacts/web-pwa-japanese-*.png.
+// and every other character in a Latin face: none is missing. The help
+// page too, whose other characters are in a second file of the face that
+// the window never loads. The face is kept for use offline. Screenshots: build/artifacts/web-pwa-japanese-*.png.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -13,6 +14,7 @@ import { useBrowser } from '../web-test.mjs';
 import { SITE, openZeitel, press, quitZeitel, untilKept, untilReady } from './app-page.mjs';
 
 const FACE = 'fonts/NotoSansCJKjp-Zeitel.woff2';
+const HELP_FACE = 'fonts/NotoSansCJKjp-Zeitel-help.woff2';
 
 // The system's fonts as they are, but for every file with あ, 一 or ： in it.
 function fontsWithoutJapanese() {
@@ -43,11 +45,12 @@ function fontsWithoutJapanese() {
 process.env.FONTCONFIG_FILE = fontsWithoutJapanese();
 const web = useBrowser({ root: SITE });
 
-// The elements' text is drawn, every character beyond ASCII in the site's
-// face, every other in a face of the system's, and none in a face that
-// lacks it (which would draw that face's missing-glyph box). Returns the
-// faces.
-async function drawnWhole(session, page, selector) {
+// The elements' text is drawn, every character beyond ASCII in the
+// site's face, every other in a face of the system's, and none in a face
+// that lacks it (which would draw that face's missing-glyph box). Where a
+// page's white space collapses (`collapsed`), only the characters beyond
+// ASCII are counted.
+async function drawnWhole(session, page, selector, { collapsed = false } = {}) {
   await page.evaluate(() => document.fonts.ready);
   const text = (await page.$$eval(selector, (all) => all.map((e) => e.textContent).join(''))).replace(/\n/g, '');
   const fonts = await session.platformFonts(page, selector);
@@ -55,11 +58,11 @@ async function drawnWhole(session, page, selector) {
   const system = fonts.filter((f) => !f.isCustomFont);
   const beyondAscii = [...text].filter((c) => c.codePointAt(0) > 0x7f).length;
   const glyphs = (list) => list.reduce((sum, f) => sum + f.glyphCount, 0);
-  const shown = `${selector} ${JSON.stringify(text)}: ${JSON.stringify(fonts)}`;
+  const shown = `${selector} ${JSON.stringify(text.slice(0, 400))}: ${JSON.stringify(fonts)}`;
   assert.ok(beyondAscii > 0, `${shown} has no Japanese to look at`);
   assert.deepEqual(site.map((f) => f.postScriptName), ['NotoSansCJKjp-Regular'], shown);
   assert.equal(glyphs(site), beyondAscii, shown);
-  assert.equal(glyphs(system), [...text].length - beyondAscii, shown);
+  if (!collapsed) assert.equal(glyphs(system), [...text].length - beyondAscii, shown);
   assert.ok(system.every((f) => /^DejaVu /.test(f.familyName)), shown);
 }
 
@@ -99,16 +102,47 @@ web.test('every Japanese text of the program is drawn whole in the site\'s face'
 
   const face = session.requests(page).filter((r) => r.url === url(FACE));
   assert.equal(face.filter((r) => r.type === 'font').length, 1, JSON.stringify(face));
+  assert.deepEqual(session.requests(page).filter((r) => r.url === url(HELP_FACE)), []);
 });
 
-web.test('the face is kept for use with no network', async ({ page, session }) => {
+// F1: the help page in a tab of its own, loaded.
+async function openHelp(page) {
+  const [help] = await Promise.all([page.context().waitForEvent('page'), page.keyboard.press('F1')]);
+  await help.waitForLoadState();
+  return help;
+}
+
+// The help page's blocks that hold text: Chromium counts an element's
+// glyphs with its inline elements', so none of them is inside another.
+const HELP_BLOCKS = 'h1, h2, h3, p, li, th, td';
+
+web.test('the help page is drawn whole in the site\'s face, both its files', async ({ page, session, url }) => {
+  await openZeitel(page, url('index.html?lang=ja'));
+  const help = await openHelp(page);
+  // The blocks hold all of the page's text.
+  const beyondAscii = (text) => [...text].filter((c) => c.codePointAt(0) > 0x7f).length;
+  const [inBlocks, inBody] = await help.evaluate((selector) => [
+    [...document.querySelectorAll(selector)].map((e) => e.textContent).join(''),
+    document.body.textContent], HELP_BLOCKS);
+  assert.equal(beyondAscii(inBlocks), beyondAscii(inBody));
+  await drawnWhole(session, help, HELP_BLOCKS, { collapsed: true });
+  await session.screenshot(help, 'pwa-japanese-help');
+  // The window's and the help page's requests.
+  const fonts = new Set(session.requests(help).filter((r) => r.type === 'font').map((r) => r.url));
+  assert.deepEqual([...fonts].sort(), [url(HELP_FACE), url(FACE)].sort());
+});
+
+web.test('the face is kept for use with no network, the help page\'s too', async ({ page, session }) => {
   const server = await session.serve(SITE);
   await openZeitel(page, `${server.url}index.html?lang=ja`);
   await untilKept(page);
+  await drawnWhole(session, await openHelp(page), HELP_BLOCKS, { collapsed: true });
   await page.context().setOffline(true);
   await server.close();
   await page.reload();
   await untilReady(page);
   await press(page, 'Escape');
   await drawnWhole(session, page, '#zeitel-message-box-text');
+  await press(page, 'Escape');
+  await drawnWhole(session, await openHelp(page), HELP_BLOCKS, { collapsed: true });
 });
