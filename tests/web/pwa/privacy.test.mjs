@@ -52,11 +52,14 @@ web.test('a whole session asks only for the site\'s own files and keeps nothing 
   assert.deepEqual(await breaches(page), []);
 
   // Every request: a GET of a file of the site (the folder being its
-  // index.html), never the Japanese face, which this machine has.
+  // index.html), with no query but the language the test asked for (none
+  // carries what was typed), never the Japanese face, which this machine
+  // has.
   const files = new Set([...siteFiles(SITE), WORKER, '']);
   const requests = session.requests(page);
   const foreign = requests.filter((r) => r.method !== 'GET' || !r.url.startsWith(url(''))
-    || !files.has(new URL(r.url).pathname.slice(1)));
+    || !files.has(new URL(r.url).pathname.slice(1))
+    || !['', '?lang=ja', '?lang=en'].includes(new URL(r.url).search));
   assert.deepEqual(foreign, []);
   assert.deepEqual(requests.filter((r) => r.url.endsWith('.woff2')), []);
   assert.ok(requests.some((r) => r.url === url('zeitel.wasm')));
