@@ -2,7 +2,12 @@
 // A small static file server for the web build and its tests: one folder,
 // on 127.0.0.1 only, on a free port unless told one.
 //
-//   web-server.mjs [--port N] [--header 'Name: value']... [--log FILE] [--quiet] FOLDER
+//   web-server.mjs [--port N] [--header 'Name: value']... [--headers FILE]
+//                  [--log FILE] [--quiet] FOLDER
+//
+// --headers FILE sends the headers a _headers file (the form Netlify and
+// Cloudflare Pages read, as the web build writes it) gives every path
+// ("/*"), as `make web-run` does with the site's own.
 //
 // prints the folder's address (http://127.0.0.1:PORT/) alone on the first
 // line of its output, then one line a request on the error stream (not with
@@ -209,9 +214,29 @@ export async function startWebServer(root, { port = 0, headers = {}, onRequest }
 
 function usage(message) {
   if (message) process.stderr.write(`web-server: ${message}\n`);
-  process.stderr.write(
-    "usage: web-server.mjs [--port N] [--header 'Name: value']... [--log FILE] [--quiet] FOLDER\n");
+  process.stderr.write("usage: web-server.mjs [--port N] [--header 'Name: value']... [--headers FILE] "
+    + '[--log FILE] [--quiet] FOLDER\n');
   process.exit(2);
+}
+
+const HEADER = /^([!#$%&'*+.^_`|~0-9A-Za-z-]+):\s*(.*)$/;
+
+// The headers a _headers file gives every path: the indented lines of its
+// "/*" block. Throws when it cannot be read or a line is no header.
+export function headersForEveryPath(file) {
+  const headers = {};
+  let inBlock = false;
+  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+    if (line.startsWith('#') || line.trim() === '') continue;
+    if (!/^\s/.test(line)) {
+      inBlock = line.trim() === '/*';
+      continue;
+    }
+    const match = HEADER.exec(line.trim());
+    if (!match) throw new Error(`${file}: a header is 'Name: value', not ${JSON.stringify(line.trim())}`);
+    if (inBlock) headers[match[1]] = match[2];
+  }
+  return headers;
 }
 
 function parseArguments(argv) {
@@ -223,9 +248,16 @@ function parseArguments(argv) {
       options.port = Number(value());
       if (!Number.isInteger(options.port) || options.port < 0 || options.port > 65535) usage('bad port');
     } else if (arg === '--header') {
-      const match = /^([!#$%&'*+.^_`|~0-9A-Za-z-]+):\s*(.*)$/.exec(value());
+      const match = HEADER.exec(value());
       if (!match) usage("a header is 'Name: value'");
       options.headers[match[1]] = match[2];
+    } else if (arg === '--headers') {
+      const file = value();
+      try {
+        Object.assign(options.headers, headersForEveryPath(file));
+      } catch (error) {
+        usage(error.code ? `cannot read ${file}` : error.message);
+      }
     } else if (arg === '--log') {
       options.log = value();
     } else if (arg === '--quiet') {

@@ -262,8 +262,9 @@ export class BrowserSession {
   }
 
   // The fonts Chromium really drew the text of the elements matching
-  // `selector` with (their own text, not their children's elements':
-  // DevTools' CSS.getPlatformFontsForNode), one entry a face:
+  // `selector` with (their own text and that of the inline elements in
+  // them, not of the blocks in them: DevTools' CSS.getPlatformFontsForNode),
+  // one entry a face:
   // [{ familyName, postScriptName, isCustomFont, glyphCount }].
   async platformFonts(page, selector) {
     const cdp = await page.context().newCDPSession(page);

@@ -165,8 +165,13 @@ test('the request log holds every request with its answer', async () => {
 
 test('the command line prints the address, serves with its headers, logs, and stops on SIGTERM', async () => {
   const log = path.join(top, 'requests.jsonl');
-  const child = spawn(process.execPath, [SERVER, '--header', 'X-Test: yes', '--log', log, '--quiet', site],
-    { stdio: ['ignore', 'pipe', 'pipe'] });
+  // A _headers file as the web build writes it: only the "/*" block goes
+  // with every response.
+  const headersFile = path.join(top, '_headers');
+  fs.writeFileSync(headersFile, ['# the site\'s headers', '/*', "  Content-Security-Policy: default-src 'self'",
+    '  Referrer-Policy: no-referrer', '/zeitel.js', '  X-Only-Script: yes', ''].join('\n'));
+  const child = spawn(process.execPath, [SERVER, '--header', 'X-Test: yes', '--headers', headersFile,
+    '--log', log, '--quiet', site], { stdio: ['ignore', 'pipe', 'pipe'] });
   try {
     const url = await new Promise((resolve, reject) => {
       child.stdout.once('data', (data) => resolve(String(data).split('\n')[0]));
@@ -176,6 +181,9 @@ test('the command line prints the address, serves with its headers, logs, and st
     const res = await request(Number(new URL(url).port), '/zeitel.wasm');
     assert.equal(res.status, 200);
     assert.equal(res.headers['x-test'], 'yes');
+    assert.equal(res.headers['content-security-policy'], "default-src 'self'");
+    assert.equal(res.headers['referrer-policy'], 'no-referrer');
+    assert.equal(res.headers['x-only-script'], undefined);
   } finally {
     child.kill('SIGTERM');
   }
@@ -194,5 +202,6 @@ test('the command line refuses what it cannot serve', async () => {
   });
   assert.deepEqual((await run([path.join(top, 'no-such-folder')])).code, 1);
   assert.deepEqual((await run(['--header', 'no colon', site])).code, 2);
+  assert.deepEqual((await run(['--headers', path.join(top, 'no-such-file'), site])).code, 2);
   assert.deepEqual((await run([])).code, 2);
 });
