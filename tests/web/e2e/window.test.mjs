@@ -3,6 +3,8 @@
 // a key (an input method, a phone's keyboard), the clipboard; every control
 // read back from the page and from the accessibility tree.
 import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { join } from 'node:path';
 import { useBrowser } from '../web-test.mjs';
 import {
   AT_START, SITE, accessibilityTree, accessibleNode, assertAccessibleAsShown, assertJapaneseFaces, controlsOf,
@@ -38,10 +40,13 @@ web.test('on load the window is ready for the first key, each control with its r
 
     // The label's full-width colon, the only Japanese of the window.
     await assertJapaneseFaces(session, page, '.zeitel-static');
-    // The page's own files and nothing else, from nowhere else.
+    // The site's own files and nothing else, from nowhere else (the service
+    // worker keeps the whole site, so every file of it may be asked for).
     const origin = new URL(url('')).origin;
     const asked = new Set(session.requests(page).map((r) => r.url.replace(origin, '')));
-    assert.deepEqual([...asked].filter((u) => !/^\/(index\.(html|js|css)|zeitel(\.js|\.wasm|\.svg|-window\.css)|favicon\.ico)$/.test(u)), []);
+    const ofTheSite = (u) => u === '/' || (/^\/[\w./-]+$/.test(u) && !u.includes('..') && existsSync(join(SITE, u)));
+    assert.deepEqual([...asked].filter((u) => !ofTheSite(u)), []);
+    assert.ok(['/index.html', '/zeitel.js', '/zeitel.wasm'].every((u) => asked.has(u)), [...asked].join(' '));
     // Both icons are there (the browser fetches the one it likes).
     const served = async (file) => (await page.request.get(url(file))).headers()['content-type'];
     assert.deepEqual([await served('zeitel.svg'), await served('favicon.ico')], ['image/svg+xml', 'image/x-icon']);

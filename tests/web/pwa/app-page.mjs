@@ -143,15 +143,16 @@ export async function installReport(session, address) {
     });
     await send('Page.navigate', { url: address });
     // The program is ready and has linked the manifest of its language.
-    await send('Runtime.evaluate', {
-      awaitPromise: true,
-      expression: `new Promise((resolve) => {
-        const ready = () => document.documentElement.dataset.zeitel === 'ready';
-        if (ready()) return resolve();
-        new MutationObserver(() => { if (ready()) resolve(); })
-          .observe(document.documentElement, { attributes: true });
-      })`,
-    });
+    // Asked again until it is: on a busy machine the first questions can
+    // reach the blank page before the navigation has replaced it, or a
+    // document that is going away.
+    const ready = `location.href === ${JSON.stringify(address)}
+      && document.documentElement.dataset.zeitel === 'ready'`;
+    for (;;) {
+      const answer = await send('Runtime.evaluate', { expression: ready, returnByValue: true }).catch(() => null);
+      if (answer?.result?.value === true) break;
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
     // Chromium fetches the manifest of the link in its own time.
     const linked = await send('Runtime.evaluate', {
       expression: 'document.querySelector(\'link[rel="manifest"]\').href', returnByValue: true,
