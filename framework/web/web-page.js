@@ -712,6 +712,8 @@ var ZeitelWeb = (function () {
     list.style.top = Math.max(0, (y - frame.top) / zoom) + 'px';
     d.menuItems = [];
     menu = { dialog: d, element: list, items: items };
+    var opener = d.element.querySelector('.zeitel-caption-menu');
+    if (opener) opener.setAttribute('aria-expanded', 'true');
     list.addEventListener('keydown', onMenuKey);
     list.addEventListener('mousedown', function (event) { event.preventDefault(); });
     list.addEventListener('click', function (event) {
@@ -733,6 +735,8 @@ var ZeitelWeb = (function () {
     if (!menu) return;
     var d = menu.dialog;
     document.removeEventListener('mousedown', outsideMenu, true);
+    var opener = d.element.querySelector('.zeitel-caption-menu');
+    if (opener) opener.setAttribute('aria-expanded', 'false');
     menu.element.remove();
     menu = null;
     if (giveFocusBack) refocus(d.handle);
@@ -942,6 +946,8 @@ var ZeitelWeb = (function () {
       var button = document.createElement('button');
       button.type = 'button';
       button.id = 'zeitel-restart';
+      // Read with the text, since the focus goes straight to it.
+      button.setAttribute('aria-describedby', 'zeitel-ended-text');
       button.addEventListener('click', function () {
         if (view.hidden) return;
         enqueue({ kind: Kind.Restart });
