@@ -32,22 +32,31 @@ const REAL_SHARE = 0.05;
 const PATIENCE_MS = 10_000;
 // What may grow after the first tenth: V8's heap after a collection moves
 // by some hundreds of kilobytes as its code and caches settle (100,000
-// events: +250 KiB); the DOM may keep the last message box it took down (21
-// nodes, 4 listeners) until a later collection. The WebAssembly memory
-// never shrinks, so any growth would show.
+// events: +250 KiB); the DOM may still hold the last message box it took
+// down (21 nodes, 4 listeners). The WebAssembly memory never shrinks, so
+// any growth would show.
 const HEAP_MARGIN = 1024 * 1024;
 const NODE_MARGIN = 50;
 const LISTENER_MARGIN = 10;
 
 const web = useBrowser({ root: SITE });
 
+// The page's memory with nothing up. The DOM's nodes of a box taken down
+// go with a later collection than the JavaScript that held them, so this
+// collects until the counts stop falling (at most five times).
 async function measure(page, cdp) {
   await page.evaluate(() => window.zeitelSoak.tidy());
-  await cdp.send('HeapProfiler.collectGarbage');
-  const heap = await cdp.send('Runtime.getHeapUsage');
-  const dom = await cdp.send('Memory.getDOMCounters');
+  let least = null;
+  for (let pass = 0; pass < 5; ++pass) {
+    await cdp.send('HeapProfiler.collectGarbage');
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
+    const heap = (await cdp.send('Runtime.getHeapUsage')).usedSize;
+    const { nodes, jsEventListeners: listeners } = await cdp.send('Memory.getDOMCounters');
+    if (least && nodes >= least.nodes && listeners >= least.listeners) break;
+    least = { heap: Math.min(heap, least?.heap ?? heap), nodes, listeners };
+  }
   const wasm = await page.evaluate(() => wasmMemory.buffer.byteLength);
-  return { heap: heap.usedSize, nodes: dom.nodes, listeners: dom.jsEventListeners, wasm };
+  return { ...least, wasm };
 }
 
 // A real event, through the protocol.
