@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE ?= cmake
 CTEST ?= ctest
 
-.PHONY: run test bench fuzz bootstrap build build-asan clean package windows windows-package web web-run web-package web-test
+.PHONY: run test bench fuzz bootstrap build build-asan clean package windows windows-package web web-run web-package web-test soak
 
 run: bootstrap build
 	@scripts/run-zeitel build/default
@@ -82,6 +82,17 @@ web-test: bootstrap
 	$(CMAKE) --preset web
 	$(CMAKE) --build --preset web -j $(JOBS)
 	$(CTEST) --preset web -j $(JOBS)
+
+# The page program's soak at full length: 100,000 random events through
+# the page in headless Chromium (`make test` plays 10,000 of them); SOAK_SEED
+# picks another stream.
+SOAK_EVENTS ?= 100000
+SOAK_SEED ?= 20
+soak: bootstrap
+	$(CMAKE) --preset web
+	$(CMAKE) --build --preset web -j $(JOBS)
+	ZEITEL_SOAK_EVENTS=$(SOAK_EVENTS) ZEITEL_SOAK_SEED=$(SOAK_SEED) \
+	  $(CTEST) --preset web -R '^web_soak$$' -V
 
 bootstrap:
 	@scripts/bootstrap

@@ -749,8 +749,9 @@ var ZeitelWeb = (function () {
   }
 
   function onMenuKey(event) {
-    event.preventDefault();
     event.stopPropagation();
+    if (KeyRule(event) === 'browser') return;
+    event.preventDefault();
     var items = menu.items;
     var at = items.indexOf(document.activeElement);
     var move = { ArrowDown: at + 1, ArrowUp: at - 1, Home: 0, End: items.length - 1 }[event.key];
@@ -851,6 +852,8 @@ var ZeitelWeb = (function () {
     element.addEventListener('cancel', function (event) { event.preventDefault(); });
     element.addEventListener('keydown', function (event) {
       event.stopPropagation();
+      // The browser's keys (reload among them) are the browser's here too.
+      if (KeyRule(event) === 'browser') return;
       var all = Array.prototype.slice.call(buttons.children);
       var at = all.indexOf(document.activeElement);
       if (event.key === 'Enter') {
@@ -859,11 +862,13 @@ var ZeitelWeb = (function () {
       } else if (event.key === 'Escape') {
         event.preventDefault();
         answerWith(box.escape);
-      } else if (event.key === 'ArrowLeft' || event.key === 'ArrowRight') {
+      } else if (event.key === 'ArrowLeft' || event.key === 'ArrowRight' || event.key === 'Tab') {
+        // Tab stays among the buttons, as on the desktop: a modal <dialog>
+        // would let it leave for the browser, and Enter and Esc with it.
         event.preventDefault();
-        var step = event.key === 'ArrowLeft' ? -1 : 1;
+        var step = event.key === 'ArrowLeft' || (event.key === 'Tab' && event.shiftKey) ? -1 : 1;
         all[((at < 0 ? 0 : at) + step + all.length) % all.length].focus();
-      } else if (event.key !== 'Tab' && event.key !== ' ' && !event.metaKey) {
+      } else if (event.key !== ' ') {
         event.preventDefault();
       }
     });
