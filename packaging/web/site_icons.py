@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
 """Draws the installed app's icons from the program's own vector icon.
 
-    site_icons.py --svg zeitel.svg --background '#d6dbe2' --rsvg rsvg-convert OUTPUT_DIR
+    site_icons.py --svg zeitel.svg --background '#d6dbe2' --rsvg rsvg-convert \
+        --pngquant pngquant OUTPUT_DIR
 
 writes zeitel-192.png and zeitel-512.png (the icon as it is, on a clear
 ground) and zeitel-maskable-512.png: the icon on a ground of the given
 colour that fills the square, small enough that the whole of its picture
 lies in the middle circle of 80% of the width, which is all a launcher's
 mask (circle, squircle, rounded square) is sure to leave.
+
+Each is then reduced to a palette of 64 colours: the icon is a few flat
+colours and their edges, so nobody sees the difference, and the three take
+a third of the bytes that a first visit's service worker fetches for them.
 """
 
 import argparse
@@ -26,9 +31,15 @@ MASKABLE = 512
 SAFE_SCALE = 0.8 / math.sqrt(2)
 
 
-def render(rsvg, svg_path, png_path, size):
+PALETTE = "64"
+
+
+def render(tools, svg_path, png_path, size):
+    rsvg, pngquant = tools
     subprocess.run([rsvg, "--width", str(size), "--height", str(size), "--format", "png",
                     "--output", png_path, svg_path], check=True)
+    subprocess.run([pngquant, "--speed", "1", "--strip", "--force", "--output", png_path,
+                    PALETTE, png_path], check=True)
 
 
 def maskable_svg(source, background, size):
@@ -56,17 +67,19 @@ def main():
     parser.add_argument("--svg", required=True)
     parser.add_argument("--background", required=True)
     parser.add_argument("--rsvg", default="rsvg-convert")
+    parser.add_argument("--pngquant", default="pngquant")
     parser.add_argument("output")
     args = parser.parse_args()
 
     os.makedirs(args.output, exist_ok=True)
+    tools = (args.rsvg, args.pngquant)
     for size in SIZES:
-        render(args.rsvg, args.svg, os.path.join(args.output, f"zeitel-{size}.png"), size)
+        render(tools, args.svg, os.path.join(args.output, f"zeitel-{size}.png"), size)
     with tempfile.TemporaryDirectory() as scratch:
         composed = os.path.join(scratch, "maskable.svg")
         with open(composed, "w", encoding="utf-8") as f:
             f.write(maskable_svg(args.svg, args.background, MASKABLE))
-        render(args.rsvg, composed, os.path.join(args.output, f"zeitel-maskable-{MASKABLE}.png"),
+        render(tools, composed, os.path.join(args.output, f"zeitel-maskable-{MASKABLE}.png"),
                MASKABLE)
 
 
