@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE ?= cmake
 CTEST ?= ctest
 
-.PHONY: run test bench fuzz bootstrap build build-asan clean package windows windows-package web web-run web-test
+.PHONY: run test bench fuzz bootstrap build build-asan clean package windows windows-package web web-run web-package web-test
 
 run: bootstrap build
 	@scripts/run-zeitel build/default
@@ -59,15 +59,23 @@ windows-package: windows
 
 # Zeitel in the browser: the site in build/web/, a static folder any web
 # server can serve (web-run serves it on 127.0.0.1, on a free port it
-# prints).
+# prints, with the headers of build/web/_headers).
 web: bootstrap
 	$(CMAKE) --preset web
-	$(CMAKE) --build --preset web --target zeitel-web -j $(JOBS)
+	$(CMAKE) --build --preset web --target zeitel_web_site -j $(JOBS)
 	rm -rf build/web
 	cp -R build/wasm/web build/web
 
+web-header = --header "$(1): $$(sed -n 's/^  $(1): //p' build/web/_headers | head -n 1)"
 web-run: web
-	node scripts/web-server.mjs build/web
+	node scripts/web-server.mjs $(call web-header,Content-Security-Policy) \
+	  $(call web-header,Referrer-Policy) build/web
+
+# The site packed for a static host: build/web/zeitel-VERSION-web.zip.
+ZEITEL_VERSION := $(shell sed -n 's/^project.Zeitel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+web-package: web
+	$(CMAKE) --build --preset web --target web_package
+	cp build/wasm/zeitel-$(ZEITEL_VERSION)-web.zip build/web/
 
 # The web build (Emscripten) and its tests alone, under node and in headless
 # Chromium; its comparison with the native zeitel-calc builds that in

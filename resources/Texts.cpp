@@ -40,7 +40,7 @@ constexpr bool RowsInIdOrder() {
     for (std::size_t i = 0; i < std::size(kTexts); ++i)
         if (static_cast<std::size_t>(kTexts[i].id) != i)
             return false;
-    return static_cast<std::size_t>(TextId::RestartButton) + 1 == std::size(kTexts);
+    return kTextCount == std::size(kTexts);
 }
 static_assert(RowsInIdOrder(), "kTexts must hold every TextId once, in order");
 

@@ -7,6 +7,7 @@
 
 #include "resources/Language.h"
 
+#include <cstddef>
 #include <string_view>
 
 enum class TextId {
@@ -34,6 +35,9 @@ enum class TextId {
     EndedNotice,
     RestartButton,
 };
+
+// How many texts there are: every TextId is below it (the last one + 1).
+inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::RestartButton) + 1;
 
 // The text in the program's language (ProgramLanguage).
 std::string_view LoadText(TextId id);

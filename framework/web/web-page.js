@@ -203,6 +203,14 @@ var ZeitelWeb = (function () {
     return { bar: bar, close: close, icon: icon };
   }
 
+  // The site's Japanese face (zeitel-fonts.css), for a device that has none
+  // of the faces a template's font names: last before the generic family.
+  function withSiteFace(families) {
+    var generic = families.lastIndexOf(',');
+    if (generic < 0) return families + ', "Zeitel Japanese"';
+    return families.slice(0, generic) + ', "Zeitel Japanese"' + families.slice(generic);
+  }
+
   // A dialog's element: the main window (modal 0) in the page, a modal one
   // as a <dialog>. Its handle.
   function createDialog(modal, elementId, title, font, fontSize, width, height, closeText) {
@@ -225,7 +233,7 @@ var ZeitelWeb = (function () {
     client.className = 'zeitel-client';
     client.style.width = width + 'px';
     client.style.height = height + 'px';
-    client.style.fontFamily = font;
+    client.style.fontFamily = withSiteFace(font);
     client.style.fontSize = fontSize + 'px';
     e.appendChild(client);
     d.client = client;
