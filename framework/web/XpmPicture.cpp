@@ -35,10 +35,10 @@ bool Number(std::string_view text, unsigned& number, int base = 10) {
 }
 
 // "c #RRGGBB" or "c None" among a colour line's keys.
-bool ReadColour(std::string_view spec, Colour& colour) {
+bool ReadColour(std::string_view entry, Colour& colour) {
     for (;;) {
-        const std::string_view key = NextWord(spec);
-        const std::string_view value = NextWord(spec);
+        const std::string_view key = NextWord(entry);
+        const std::string_view value = NextWord(entry);
         if (key.empty() || value.empty())
             return false;
         if (key != "c")

@@ -81,7 +81,7 @@ function(zeitel_web_node_test file)
     set(arg_TIMEOUT 300)
   endif()
   add_test(NAME ${arg_NAME}
-    COMMAND ${ZEITEL_NODE} --test-reporter=spec ${_file}
+    COMMAND ${ZEITEL_NODE} --test-reporter=tap ${_file}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   _zeitel_browser_test_properties(${arg_NAME} ${arg_TIMEOUT})
   set(_labels web browser ${arg_LABELS})
