@@ -180,6 +180,12 @@ function figure(name, value, unit, samples) {
 }
 
 const PAGE = 'index.html?lang=ja';
+
+// Until the page's service worker has kept the site (the floor has none).
+function workerActive(page) {
+  return page.waitForFunction(async () => Boolean((await navigator.serviceWorker.getRegistration())?.active),
+    null, { timeout: 60_000, polling: 50 });
+}
 const FLOOR = 'floor.html';
 
 class Bench {
@@ -208,7 +214,7 @@ class Bench {
   async startup(address) {
     const opened = await this.open(address);
     const first = await opened.page.evaluate(() => window.zeitelBench.drawn);
-    await opened.page.evaluate(() => navigator.serviceWorker?.ready);
+    if (address === PAGE) await workerActive(opened.page);
     await opened.page.reload();
     await opened.page.waitForFunction(() => window.zeitelBench?.drawn !== undefined, null, { timeout: 60_000 });
     const again = await opened.page.evaluate(() => window.zeitelBench.drawn);
@@ -264,7 +270,7 @@ async function sizes(bench, site) {
   const server = bench.session.server;
   server.requests.length = 0;
   const opened = await bench.open(PAGE);
-  await opened.page.evaluate(() => navigator.serviceWorker?.ready);
+  await workerActive(opened.page);
   await opened.page.waitForTimeout(1000);
   await bench.close(opened);
   const files = new Set(server.requests.filter((r) => r.status === 200)
