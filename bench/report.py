@@ -52,6 +52,7 @@ TARGETS = {
     "WebAllGzip": AtMost(150_000),
     "WebCodeRaw": None,
     "WebAllRaw": None,
+    "WebPageGzip": None,
     "WebFileGzip": None,
     "WebStartup": 1.3,
     "WebKey": 2.0,

@@ -2,7 +2,7 @@
 // same server: size, start-up, the cost of a key, and memory.
 //
 //   node bench/web.mjs BUILD_DIR OUT_DIR   (start-up rounds: ZEITEL_BENCH_RUNS, default 15;
-//                                          ZEITEL_WEB_BENCH_ONLY=startup or keys: that part alone)
+//                                          ZEITEL_WEB_BENCH_ONLY=size, startup or keys: that part alone)
 //
 // The site comes from ZEITEL_WEB_BUILD (the web preset's build folder), by
 // default the wasm folder beside BUILD_DIR (build/wasm beside build/bench);
@@ -20,6 +20,8 @@
 //   for offline use included, and the Japanese face whether or not this
 //   machine needs it; raw and gzip -9. The program's code is its html, js,
 //   wasm and css; the rest is the face, the icons, the manifests, the help.
+//   WebPageGzip: the same with no service worker, what the page itself
+//   loads before it works.
 // - Start-up: from navigation to the first frame after the page says it
 //   is ready and idle; in a fresh browser context (a first visit), then
 //   again in the same one (the site in the service worker's cache).
@@ -194,8 +196,8 @@ class Bench {
   }
 
   // A page in a fresh context (a first visit), watched from its start.
-  async open(address) {
-    const page = await this.session.newPage();
+  async open(address, contextOptions = {}) {
+    const page = await this.session.newPage(contextOptions);
     await page.addInitScript(watchPage);
     const cdp = await page.context().newCDPSession(page);
     await page.goto(this.session.url(address));
@@ -265,12 +267,15 @@ async function writeFloor(bench, site) {
 
 const CODE = new Set(['.html', '.js', '.wasm', '.css']);
 
-// What a first visit fetches: every file, with the service worker's.
-async function sizes(bench, site) {
+// The files a first visit fetches (with the service worker's copies for
+// offline use, or with no worker: what the page itself needs), and the
+// Japanese face, whether or not this machine needs it.
+async function fetched(bench, site, withWorker) {
   const server = bench.session.server;
   server.requests.length = 0;
-  const opened = await bench.open(PAGE);
-  await workerActive(opened.page);
+  const opened = await bench.open(PAGE, withWorker ? {} : { serviceWorkers: 'block' });
+  if (!withWorker) bench.session.expectMessage(opened.page, 'Service Worker registration blocked');
+  if (withWorker) await workerActive(opened.page);
   await opened.page.waitForTimeout(1000);
   await bench.close(opened);
   const files = new Set(server.requests.filter((r) => r.status === 200)
@@ -278,27 +283,34 @@ async function sizes(bench, site) {
   for (const face of fs.readdirSync(path.join(site, 'fonts')).filter((f) => f.endsWith('.woff2'))) {
     files.add(`/fonts/${face}`);
   }
+  return [...files].sort();
+}
+
+async function sizes(bench, site) {
+  const gzipped = (file) => zlib.gzipSync(fs.readFileSync(path.join(site, file)), { level: 9 }).length;
   const totals = { codeRaw: 0, codeGzip: 0, allRaw: 0, allGzip: 0 };
   const rows = [];
-  for (const file of [...files].sort()) {
-    const data = fs.readFileSync(path.join(site, file));
-    const gzip = zlib.gzipSync(data, { level: 9 }).length;
+  for (const file of await fetched(bench, site, true)) {
+    const raw = fs.statSync(path.join(site, file)).size;
+    const gzip = gzipped(file);
     // The help page is a document, not the program's code.
     const code = CODE.has(path.extname(file)) && file !== '/zeitel.html';
-    log(`  ${file}: ${data.length} bytes, gzip ${gzip}${code ? ' (code)' : ''}`);
-    totals.allRaw += data.length;
+    log(`  ${file}: ${raw} bytes, gzip ${gzip}${code ? ' (code)' : ''}`);
+    totals.allRaw += raw;
     totals.allGzip += gzip;
     if (code) {
-      totals.codeRaw += data.length;
+      totals.codeRaw += raw;
       totals.codeGzip += gzip;
     }
     if (file === '/zeitel.wasm' || file === '/zeitel.js') rows.push(figure(`WebFileGzip${file}`, gzip, 'bytes'));
   }
+  const pageAlone = (await fetched(bench, site, false)).reduce((sum, file) => sum + gzipped(file), 0);
   return [
     figure('WebCodeGzip/first_visit', totals.codeGzip, 'bytes'),
     figure('WebCodeRaw/first_visit', totals.codeRaw, 'bytes'),
     figure('WebAllGzip/first_visit', totals.allGzip, 'bytes'),
     figure('WebAllRaw/first_visit', totals.allRaw, 'bytes'),
+    figure('WebPageGzip/first_visit', pageAlone, 'bytes'),
     ...rows,
   ];
 }
@@ -384,10 +396,11 @@ async function main([buildDir, outDir]) {
     const bench = new Bench(session);
     await writeFloor(bench, site);
     const only = process.env.ZEITEL_WEB_BENCH_ONLY;
+    const wanted = (part) => !only || only === part;
     const rows = [
-      ...(only ? [] : await sizes(bench, site)),
-      ...(only && only !== 'startup' ? [] : await startups(bench, runs)),
-      ...(only && only !== 'keys' ? [] : await keysAndMemory(bench)),
+      ...(wanted('size') ? await sizes(bench, site) : []),
+      ...(wanted('startup') ? await startups(bench, runs) : []),
+      ...(wanted('keys') ? await keysAndMemory(bench) : []),
     ];
     fs.mkdirSync(outDir, { recursive: true });
     fs.writeFileSync(path.join(outDir, 'web.json'),
