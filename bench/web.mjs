@@ -37,10 +37,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { fileURLToPath } from 'node:url';
 import { openBrowser } from '../tests/web/browser.mjs';
 
-const HERE = path.dirname(fileURLToPath(import.meta.url));
 const MIB = 1024 * 1024;
 
 // Digits, ':', the four operators, Enter and its repeat, the sign and Abs.
@@ -182,13 +180,13 @@ function figure(name, value, unit, samples) {
 }
 
 const PAGE = 'index.html?lang=ja';
+const FLOOR = 'floor.html';
 
 // Until the page's service worker has kept the site (the floor has none).
 function workerActive(page) {
   return page.waitForFunction(async () => Boolean((await navigator.serviceWorker.getRegistration())?.active),
     null, { timeout: 60_000, polling: 50 });
 }
-const FLOOR = 'floor.html';
 
 class Bench {
   constructor(session) {
