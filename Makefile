@@ -26,12 +26,16 @@ test: bootstrap
 	@scripts/run-fuzz build/fuzz --bounded
 
 # The Windows figures need the windows build (as `make windows` makes it)
-# beside the bench one; they are measured under Wine.
+# beside the bench one; they are measured under Wine. The browser figures
+# need the web build's site (build/wasm/web); they are measured in headless
+# Chromium.
 bench: bootstrap
 	$(CMAKE) --preset bench
 	$(CMAKE) --build --preset bench -j $(JOBS)
 	$(CMAKE) --preset windows
 	$(CMAKE) --build --preset windows -j $(JOBS)
+	$(CMAKE) --preset web
+	$(CMAKE) --build --preset web --target zeitel_web_site -j $(JOBS)
 	@scripts/run-bench build/bench
 
 # Every fuzz target for FUZZ_SECONDS; FUZZ_MERGE=1 keeps what adds coverage

@@ -5,8 +5,9 @@ Reads Google Benchmark JSON files (the measuring scripts in bench/ write the
 same shape). A benchmark named NAME_Floor/ARGS is the floor of NAME/ARGS.
 The target for a figure comes from TARGETS by the longest prefix of NAME:
 a number is the highest ratio of figure over floor; Plus(n) allows the figure
-to exceed its floor by n of its unit (memory); None reports the figure
-without a target. Figures without a floor are printed as they are; sizes
+to exceed its floor by n of its unit (memory); AtMost(n) is a limit of the
+figure's own, with no floor (sizes); None reports the figure without a
+target. Figures without a floor are printed as they are; sizes
 (unit bytes) in whole bytes. A per-key
 time (the per_key counter, in seconds) follows its figure on a line of its own.
 
@@ -24,6 +25,14 @@ class Plus:
         return f"+{self.amount:g}"
 
 
+class AtMost:
+    def __init__(self, amount):
+        self.amount = amount
+
+    def __str__(self):
+        return f"<= {self.amount:,}"
+
+
 TARGETS = {
     "": 1.5,
     "Startup": 1.15,
@@ -38,6 +47,17 @@ TARGETS = {
     # and beside a bare dialog with one edit and a label: for information
     "WineStartupBare": None,
     "WineMemoryBare": None,
+    # the page program in headless Chromium, beside a static floor page
+    "WebCodeGzip": AtMost(100_000),
+    "WebAllGzip": AtMost(150_000),
+    "WebCodeRaw": None,
+    "WebAllRaw": None,
+    "WebPageGzip": None,
+    "WebFileGzip": None,
+    "WebStartup": 1.3,
+    "WebKey": 2.0,
+    "WebMemory": Plus(8.0),
+    "WebMemoryFlat": Plus(0.25),
 }
 
 
@@ -68,6 +88,8 @@ def amount(b):
 
 def judge(b, floor, target):
     """(ratio text, target text, verdict) of figure b beside its floor."""
+    if isinstance(target, AtMost):
+        return "", f"{target} {b.get('time_unit', '')}", "yes" if b["real_time"] <= target.amount else "NO"
     if floor is None:
         return "", "", ""
     ratio = b["real_time"] / floor["real_time"] if floor["real_time"] else float("inf")

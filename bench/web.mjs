@@ -1,0 +1,413 @@
+// The page program in headless Chromium, beside a floor page served by the
+// same server: size, start-up, the cost of a key, and memory.
+//
+//   node bench/web.mjs BUILD_DIR OUT_DIR   (start-up rounds: ZEITEL_BENCH_RUNS, default 15;
+//                                          ZEITEL_WEB_BENCH_ONLY=size, startup or keys: that part alone)
+//
+// The site comes from ZEITEL_WEB_BUILD (the web preset's build folder), by
+// default the wasm folder beside BUILD_DIR (build/wasm beside build/bench);
+// it is copied into a folder of the run's own, next to the floor page, and
+// served from there on 127.0.0.1 by scripts/web-server.mjs. Chromium is the
+// system's, driven by playwright-core (tests/web/browser.mjs), and it and
+// the server are ended when the run ends.
+//
+// The floor page is the real page's window as the program draws it (its
+// elements, copied from a first run, with the same style sheets), static,
+// and a script that marks itself ready at once and whose key handler
+// copies its input line to the result line (floor.js below).
+//
+// - Size: every file a first visit fetches, the service worker's copies
+//   for offline use included, and the Japanese face whether or not this
+//   machine needs it; raw and gzip -9. The program's code is its html, js,
+//   wasm and css; the rest is the face, the icons, the manifests, the help.
+//   WebPageGzip: the same with no service worker, what the page itself
+//   loads before it works.
+// - Start-up: from navigation to the first frame after the page says it
+//   is ready and idle; in a fresh browser context (a first visit), then
+//   again in the same one (the site in the service worker's cache).
+// - Per key: real key events (the DevTools protocol's, as a keyboard gives
+//   them), one at a time, each from its keydown event's time stamp to the
+//   moment the page is idle again, the input line and the result line
+//   updated (a mutation observer on the idle marker); medians.
+// - Memory: JavaScript heap (after a full collection) plus WebAssembly
+//   memory after 100,000 keys, beside the floor's; and the page's at
+//   100,000 keys beside its own at 10,000.
+// Every measurement alternates the page and the floor.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { openBrowser } from '../tests/web/browser.mjs';
+
+const MIB = 1024 * 1024;
+
+// Digits, ':', the four operators, Enter and its repeat, the sign and Abs.
+// commands, Backspace and the arrows; Space at the end clears the
+// calculator, so every round starts from the same state (as bench/KeysBench).
+const ROUND = ['1', ':', '3', '0', '+', '4', '5', '*', '2', 'Enter', 'Enter', 's', '3', '-', '1',
+  '.', '5', ':', ':', '/', '4', 'Enter', 'a', '1', '2', ':', '5', 'Backspace', 'ArrowLeft',
+  'ArrowRight', 'Home', 'End', 'a', '7', '.', '5', ' '];
+
+// The DevTools protocol's key events of a US keyboard for those keys.
+const SHIFTED = { ':': ['Semicolon', 186], '+': ['Equal', 187], '*': ['Digit8', 56] };
+const PLAIN = { '-': ['Minus', 189], '.': ['Period', 190], '/': ['Slash', 191], ' ': ['Space', 32] };
+const NAMED = { Enter: 13, Backspace: 8, ArrowLeft: 37, ArrowRight: 39, Home: 36, End: 35 };
+
+function keyEvents(key) {
+  let code; let vk; let shift = false; let text;
+  if (NAMED[key] !== undefined) {
+    [code, vk] = [key, NAMED[key]];
+    text = key === 'Enter' ? '\r' : undefined;
+  } else if (SHIFTED[key]) {
+    [code, vk] = SHIFTED[key];
+    shift = true;
+    text = key;
+  } else if (PLAIN[key]) {
+    [code, vk] = PLAIN[key];
+    text = key;
+  } else if (/^[0-9]$/.test(key)) {
+    [code, vk] = [`Digit${key}`, key.charCodeAt(0)];
+    text = key;
+  } else {
+    [code, vk] = [`Key${key.toUpperCase()}`, key.toUpperCase().charCodeAt(0)];
+    text = key;
+  }
+  const common = { key, code, windowsVirtualKeyCode: vk, nativeVirtualKeyCode: vk, modifiers: shift ? 8 : 0 };
+  const down = text ? { type: 'keyDown', text, unmodifiedText: text, ...common } : { type: 'rawKeyDown', ...common };
+  const events = [down, { type: 'keyUp', ...common }];
+  if (shift) {
+    const shiftKey = { key: 'Shift', code: 'ShiftLeft', windowsVirtualKeyCode: 16, nativeVirtualKeyCode: 16 };
+    events.unshift({ type: 'rawKeyDown', modifiers: 8, ...shiftKey });
+    events.push({ type: 'keyUp', modifiers: 0, ...shiftKey });
+  }
+  return events;
+}
+
+const ROUND_EVENTS = ROUND.map(keyEvents);
+
+// Before any script of the page: the first frame after the page says it
+// is ready and idle; for each key, the time from its keydown event's time
+// stamp to the idle marker coming back (while per-key times are wanted);
+// the WebAssembly memories the page instantiates.
+function watchPage() {
+  const bench = { keys: [], memories: [], timing: true };
+  window.zeitelBench = bench;
+  let pending = null;
+  window.addEventListener('keydown', (event) => { if (bench.timing) pending = event.timeStamp; }, true);
+  new MutationObserver(() => {
+    const html = document.documentElement;
+    const idle = html.hasAttribute('data-zeitel-idle');
+    if (idle && pending !== null) {
+      bench.keys.push(performance.now() - pending);
+      pending = null;
+    }
+    if (bench.ready === undefined && idle && html.dataset.zeitel === 'ready') {
+      bench.ready = performance.now();
+      requestAnimationFrame(() => setTimeout(() => { bench.drawn = performance.now(); }, 0));
+    }
+  }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-zeitel', 'data-zeitel-idle'] });
+  const keep = (result) => {
+    const instance = result.instance ?? result;
+    for (const value of Object.values(instance.exports ?? {})) {
+      if (value instanceof WebAssembly.Memory) bench.memories.push(value);
+    }
+    return result;
+  };
+  for (const name of ['instantiate', 'instantiateStreaming']) {
+    const original = WebAssembly[name];
+    if (original) WebAssembly[name] = (...args) => original.apply(WebAssembly, args).then(keep);
+  }
+}
+
+// The floor's script: ready at once; each key copies the input line, as the
+// key left it, to the result line.
+const FLOOR_SCRIPT = `'use strict';
+const html = document.documentElement;
+const input = document.getElementById('IDC_INPUT');
+const result = document.getElementById('IDC_RESULT');
+document.addEventListener('keydown', (event) => {
+  html.removeAttribute('data-zeitel-idle');
+  event.preventDefault();
+  if (event.key === ' ' || event.key === 'Escape') input.value = '';
+  else if (event.key === 'Backspace') input.value = input.value.slice(0, -1);
+  else if (event.key.length === 1) input.value += event.key;
+  result.value = input.value;
+  html.setAttribute('data-zeitel-idle', '');
+});
+input.focus();
+html.dataset.zeitel = 'ready';
+html.setAttribute('data-zeitel-idle', '');
+`;
+
+function floorPage(lang, windowHtml) {
+  return `<!doctype html>
+<html lang="${lang}" data-zeitel="loading">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>Zeitel</title>
+<link rel="stylesheet" href="zeitel-window.css">
+<link rel="stylesheet" href="index.css">
+<link rel="stylesheet" href="zeitel-fonts.css">
+<script src="floor.js" defer></script>
+</head>
+<body>
+<main id="zeitel">${windowHtml}</main>
+</body>
+</html>
+`;
+}
+
+function log(message) {
+  process.stderr.write(`bench: ${message}\n`);
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+// One row in Google Benchmark's shape, as bench/benchlib.py writes them.
+function figure(name, value, unit, samples) {
+  const row = {
+    name, run_name: name, run_type: 'iteration',
+    repetitions: samples?.length ?? 1, iterations: samples?.length ?? 1,
+    real_time: value, cpu_time: value, time_unit: unit,
+  };
+  if (samples) row.samples = samples;
+  return row;
+}
+
+const PAGE = 'index.html?lang=ja';
+const FLOOR = 'floor.html';
+
+// Until the page's service worker has kept the site (the floor has none).
+function workerActive(page) {
+  return page.waitForFunction(async () => Boolean((await navigator.serviceWorker.getRegistration())?.active),
+    null, { timeout: 60_000, polling: 50 });
+}
+
+class Bench {
+  constructor(session) {
+    this.session = session;
+  }
+
+  // A page in a fresh context (a first visit), watched from its start.
+  async open(address, contextOptions = {}) {
+    const page = await this.session.newPage(contextOptions);
+    await page.addInitScript(watchPage);
+    const cdp = await page.context().newCDPSession(page);
+    await page.goto(this.session.url(address));
+    await page.waitForFunction(() => window.zeitelBench?.drawn !== undefined, null, { timeout: 60_000 });
+    return { page, cdp };
+  }
+
+  async close({ page }) {
+    this.session.check(page);
+    await this.session.closePage(page);
+  }
+
+  // Navigation to the first frame after ready, in ms: a first visit, then
+  // a visit again in the same context (the site in the service worker's
+  // cache, the browser's compiled code kept).
+  async startup(address) {
+    const opened = await this.open(address);
+    const first = await opened.page.evaluate(() => window.zeitelBench.drawn);
+    if (address === PAGE) await workerActive(opened.page);
+    await opened.page.reload();
+    await opened.page.waitForFunction(() => window.zeitelBench?.drawn !== undefined, null, { timeout: 60_000 });
+    const again = await opened.page.evaluate(() => window.zeitelBench.drawn);
+    await this.close(opened);
+    return { first, again };
+  }
+
+  // The cost of each key in the page, in µs: keys pressed one at a time
+  // (each event answered before the next is sent), each measured from its
+  // keydown event's time stamp to the page's idle marker coming back.
+  async perKey({ page, cdp }, rounds) {
+    for (let r = 0; r < rounds; r += 1) {
+      for (const event of ROUND_EVENTS.flat()) await cdp.send('Input.dispatchKeyEvent', event);
+    }
+    await page.waitForSelector('html[data-zeitel-idle]', { state: 'attached' });
+    return page.evaluate(() => window.zeitelBench.keys.splice(0).map((ms) => ms * 1000));
+  }
+
+  // Presses keys as a keyboard does, through the DevTools protocol, a
+  // round's events at a time; then waits until the page is idle.
+  async keys({ page, cdp }, rounds) {
+    for (let r = 0; r < rounds; r += 1) {
+      await Promise.all(ROUND_EVENTS.flat().map((event) => cdp.send('Input.dispatchKeyEvent', event)));
+    }
+    await page.waitForSelector('html[data-zeitel-idle]', { state: 'attached' });
+  }
+
+  // JavaScript heap after a full collection plus WebAssembly memory, MiB.
+  async memory({ page, cdp }) {
+    await cdp.send('HeapProfiler.collectGarbage');
+    const { usedSize } = await cdp.send('Runtime.getHeapUsage');
+    const wasm = await page.evaluate(() => window.zeitelBench.memories.reduce((sum, m) => sum + m.buffer.byteLength, 0));
+    return (usedSize + wasm) / MIB;
+  }
+}
+
+// The floor page beside the site, made from the window the program drew.
+async function writeFloor(bench, site) {
+  const opened = await bench.open(PAGE);
+  const { lang, windowHtml } = await opened.page.evaluate(() => ({
+    lang: document.documentElement.lang,
+    windowHtml: document.getElementById('IDD_102').outerHTML,
+  }));
+  await bench.close(opened);
+  fs.writeFileSync(path.join(site, FLOOR), floorPage(lang, windowHtml));
+  fs.writeFileSync(path.join(site, 'floor.js'), FLOOR_SCRIPT);
+}
+
+const CODE = new Set(['.html', '.js', '.wasm', '.css']);
+
+// The files a first visit fetches (with the service worker's copies for
+// offline use, or with no worker: what the page itself needs), and the
+// Japanese face, whether or not this machine needs it.
+async function fetched(bench, site, withWorker) {
+  const server = bench.session.server;
+  server.requests.length = 0;
+  const opened = await bench.open(PAGE, withWorker ? {} : { serviceWorkers: 'block' });
+  if (!withWorker) bench.session.expectMessage(opened.page, 'Service Worker registration blocked');
+  if (withWorker) await workerActive(opened.page);
+  await opened.page.waitForTimeout(1000);
+  await bench.close(opened);
+  const files = new Set(server.requests.filter((r) => r.status === 200)
+    .map((r) => decodeURIComponent(new URL(r.path, 'http://host').pathname).replace(/^\/$/, '/index.html')));
+  for (const face of fs.readdirSync(path.join(site, 'fonts')).filter((f) => f.endsWith('.woff2'))) {
+    files.add(`/fonts/${face}`);
+  }
+  return [...files].sort();
+}
+
+async function sizes(bench, site) {
+  const gzipped = (file) => zlib.gzipSync(fs.readFileSync(path.join(site, file)), { level: 9 }).length;
+  const totals = { codeRaw: 0, codeGzip: 0, allRaw: 0, allGzip: 0 };
+  const rows = [];
+  for (const file of await fetched(bench, site, true)) {
+    const raw = fs.statSync(path.join(site, file)).size;
+    const gzip = gzipped(file);
+    // The help page is a document, not the program's code.
+    const code = CODE.has(path.extname(file)) && file !== '/zeitel.html';
+    log(`  ${file}: ${raw} bytes, gzip ${gzip}${code ? ' (code)' : ''}`);
+    totals.allRaw += raw;
+    totals.allGzip += gzip;
+    if (code) {
+      totals.codeRaw += raw;
+      totals.codeGzip += gzip;
+    }
+    if (file === '/zeitel.wasm' || file === '/zeitel.js') rows.push(figure(`WebFileGzip${file}`, gzip, 'bytes'));
+  }
+  const pageAlone = (await fetched(bench, site, false)).reduce((sum, file) => sum + gzipped(file), 0);
+  return [
+    figure('WebCodeGzip/first_visit', totals.codeGzip, 'bytes'),
+    figure('WebCodeRaw/first_visit', totals.codeRaw, 'bytes'),
+    figure('WebAllGzip/first_visit', totals.allGzip, 'bytes'),
+    figure('WebAllRaw/first_visit', totals.allRaw, 'bytes'),
+    figure('WebPageGzip/first_visit', pageAlone, 'bytes'),
+    ...rows,
+  ];
+}
+
+async function startups(bench, runs) {
+  const times = { page: { first: [], again: [] }, floor: { first: [], again: [] } };
+  for (let i = 0; i < runs; i += 1) {
+    const order = i % 2 === 0 ? ['page', 'floor'] : ['floor', 'page'];
+    for (const which of order) {
+      const { first, again } = await bench.startup(which === 'page' ? PAGE : FLOOR);
+      times[which].first.push(first);
+      times[which].again.push(again);
+    }
+  }
+  return ['first', 'again'].flatMap((visit) => {
+    const args = visit === 'first' ? 'first_visit' : 'visit_again';
+    return [
+      figure(`WebStartup/${args}`, median(times.page[visit]), 'ms', times.page[visit]),
+      figure(`WebStartup_Floor/${args}`, median(times.floor[visit]), 'ms', times.floor[visit]),
+    ];
+  });
+}
+
+// Per key, then memory, on one page of each kind, alternating: rounds of
+// keys one by one for the cost of a key, then blocks of 10,000 keys.
+async function keysAndMemory(bench) {
+  const pages = { page: await bench.open(PAGE), floor: await bench.open(FLOOR) };
+  const perKey = { page: [], floor: [] };
+  for (let block = 0; block < 12; block += 1) {
+    for (const which of block % 2 ? ['floor', 'page'] : ['page', 'floor']) {
+      const times = await bench.perKey(pages[which], 3);
+      if (block >= 2) perKey[which].push(...times); // the first blocks warm up
+    }
+  }
+  for (const which of ['page', 'floor']) await pages[which].page.evaluate(() => { window.zeitelBench.timing = false; });
+  const roundsPerBlock = Math.ceil(10_000 / ROUND.length);
+  const memory = { page: [], floor: [] };
+  for (let block = 0; block < 10; block += 1) {
+    for (const which of block % 2 ? ['floor', 'page'] : ['page', 'floor']) {
+      await bench.keys(pages[which], roundsPerBlock);
+      memory[which].push(await bench.memory(pages[which]));
+    }
+  }
+  const keys = 10 * roundsPerBlock * ROUND.length;
+  for (const which of ['page', 'floor']) {
+    const shown = await pages[which].page.$eval('#IDC_RESULT', (e) => e.value);
+    log(`${which}: after ${keys} keys, memory ${memory[which].map((m) => m.toFixed(2)).join(' ')} MiB; result line "${shown}"`);
+    await bench.close(pages[which]);
+  }
+  const last = (list) => list[list.length - 1];
+  return [
+    figure('WebKey/one_key', median(perKey.page), 'us', perKey.page),
+    figure('WebKey_Floor/one_key', median(perKey.floor), 'us', perKey.floor),
+    figure(`WebMemory/keys:${keys}`, last(memory.page), 'MiB', memory.page),
+    figure(`WebMemory_Floor/keys:${keys}`, last(memory.floor), 'MiB', memory.floor),
+    figure(`WebMemoryFlat/keys:${keys}`, last(memory.page), 'MiB'),
+    figure(`WebMemoryFlat_Floor/keys:${keys}`, memory.page[0], 'MiB'),
+  ];
+}
+
+async function main([buildDir, outDir]) {
+  if (!buildDir || !outDir) {
+    log('usage: web.mjs BUILD_DIR OUT_DIR');
+    return 2;
+  }
+  const webBuild = process.env.ZEITEL_WEB_BUILD || path.join(path.dirname(path.resolve(buildDir)), 'wasm');
+  const built = path.join(webBuild, 'web');
+  if (!fs.existsSync(path.join(built, 'zeitel.wasm'))) {
+    log(`${built}/zeitel.wasm is not built (the web preset); the browser figures are left out`);
+    return 0;
+  }
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'zeitel-web-bench-'));
+  const site = path.join(work, 'site');
+  fs.cpSync(built, site, { recursive: true });
+  const runs = Number(process.env.ZEITEL_BENCH_RUNS || 15);
+  // Served cross-origin isolated (both pages alike), so that the page's
+  // clock is precise to microseconds rather than a tenth of a millisecond.
+  const isolated = { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' };
+  const session = await openBrowser({ root: site, headers: isolated, timeout: 20 * 60_000 });
+  try {
+    const browser = session.browser.version();
+    log(`Chromium ${browser}, site ${built}`);
+    const bench = new Bench(session);
+    await writeFloor(bench, site);
+    const only = process.env.ZEITEL_WEB_BENCH_ONLY;
+    const wanted = (part) => !only || only === part;
+    const rows = [
+      ...(wanted('size') ? await sizes(bench, site) : []),
+      ...(wanted('startup') ? await startups(bench, runs) : []),
+      ...(wanted('keys') ? await keysAndMemory(bench) : []),
+    ];
+    fs.mkdirSync(outDir, { recursive: true });
+    fs.writeFileSync(path.join(outDir, 'web.json'),
+      JSON.stringify({ context: { browser: `Chromium ${browser}` }, benchmarks: rows }, null, 1));
+    return 0;
+  } finally {
+    await session.close();
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+}
+
+process.exitCode = await main(process.argv.slice(2));
