@@ -1,20 +1,6 @@
 # The project's settings for a build with Emscripten (the web preset, with
 # the toolchain file cmake/emscripten.cmake).
 
-# fast_float reads decimal numbers where Emscripten's C++ library cannot
-# (core/FloatConversion.h). em++ does not search /usr/include, and handing
-# it all of /usr/include would bring in the host's C library headers: it
-# gets a folder of its own that holds only fast_float's.
-find_path(ZEITEL_FAST_FLOAT_ROOT fast_float/fast_float.h PATHS /usr/include /usr/local/include
-  NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH)
-if(NOT ZEITEL_FAST_FLOAT_ROOT)
-  message(FATAL_ERROR "fast_float not found; scripts/bootstrap installs libfast-float-dev")
-endif()
-set(_zeitel_fast_float ${CMAKE_BINARY_DIR}/fast_float-include)
-file(MAKE_DIRECTORY ${_zeitel_fast_float})
-file(CREATE_LINK ${ZEITEL_FAST_FLOAT_ROOT}/fast_float ${_zeitel_fast_float}/fast_float SYMBOLIC)
-include_directories(SYSTEM ${_zeitel_fast_float})
-
 # Debian's prebuilt libc++ is not optimised: even std::string's one-line
 # members are calls there, and the library's own copies of std::string
 # (extern templates) made the window logic three times slower. Our code

@@ -4,11 +4,15 @@
 // that not every C++ library has: decimal text to double, the scientific
 // text of a double, and the bits of a double. The standard library does all
 // three where it has them (<charconv> for floating point, std::bit_cast).
-// Where it has not (Emscripten's libc++), fast_float reads, the C
-// library's printf writes and the compiler's builtin gives the bits, with
-// the same results bit for bit (tests/core/FloatConversionTest.cpp, run on
-// every build). ZEITEL_FLOAT_CONVERSION_FALLBACK chooses the second way on
-// any build, so that its test can run natively too.
+// Where it has not (Emscripten's libc++), the C library's strtod reads what
+// from_chars would read, its printf writes and the compiler's builtin gives
+// the bits, with the same results bit for bit
+// (tests/core/FloatConversionTest.cpp, run on every build). Both C library
+// functions round correctly and take '.' in every locale of a C library
+// that has no other decimal mark (musl, Emscripten's); strtod needs no
+// table of its own, where a reader like fast_float brings ten kilobytes of
+// powers of five into a page that a phone downloads. ZEITEL_FLOAT_CONVERSION_FALLBACK chooses the
+// second way on any build, so that its test can run natively too.
 
 #include <version>
 
@@ -21,8 +25,9 @@
 #else
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <fast_float/fast_float.h>
+#include <limits>
 #include <string>
 #endif
 
@@ -44,9 +49,70 @@ constexpr To BitCast(const From& from) noexcept {
 #if !defined(ZEITEL_FLOAT_CONVERSION_STD)
 namespace float_conversion_detail {
 
-// fast_float answers a number beyond the double range with infinity, and
-// one too small with zero, where std::from_chars reports the range error;
-// the text itself tells whether infinity or zero was written.
+inline bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+inline bool IsNanChar(char c) {
+    return IsDigit(c) || c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+inline const char* SkipDigits(const char* p, const char* last) {
+    while (p != last && IsDigit(*p))
+        ++p;
+    return p;
+}
+
+// Whether [p, last) starts with word (lower case), in either case.
+inline bool StartsWithWord(const char* p, const char* last, const char* word) {
+    for (; *word != '\0'; ++word, ++p)
+        if (p == last || (*p | 0x20) != *word)
+            return false;
+    return true;
+}
+
+// After "nan": an optional "(chars)" belongs to it when it is closed.
+inline const char* NanEnd(const char* p, const char* last) {
+    if (p == last || *p != '(')
+        return p;
+    const char* q = p + 1;
+    while (q != last && IsNanChar(*q))
+        ++q;
+    return q != last && *q == ')' ? q + 1 : p;
+}
+
+inline const char* ExponentEnd(const char* p, const char* last) {
+    if (p == last || (*p != 'e' && *p != 'E'))
+        return p;
+    const char* digits = p + 1;
+    if (digits != last && (*digits == '+' || *digits == '-'))
+        ++digits;
+    const char* end = SkipDigits(digits, last);
+    return end == digits ? p : end;
+}
+
+// The end of the text std::from_chars reads at first in the general format
+// (no '+', no space, no hexadecimal), or first when it reads nothing: strtod
+// reads more than that and needs the text on its own, ended by a NUL.
+inline const char* NumberEnd(const char* first, const char* last) {
+    const char* p = first + (first != last && *first == '-');
+    if (StartsWithWord(p, last, "inf"))
+        return p + (StartsWithWord(p, last, "infinity") ? 8 : 3);
+    if (StartsWithWord(p, last, "nan"))
+        return NanEnd(p + 3, last);
+    const char* end = SkipDigits(p, last);
+    bool digits = end != p;
+    if (end != last && *end == '.') {
+        const char* fraction = SkipDigits(end + 1, last);
+        digits = digits || fraction != end + 1;
+        end = fraction;
+    }
+    return digits ? ExponentEnd(end, last) : first;
+}
+
+// strtod answers a number beyond the double range with infinity, and one
+// too small with zero, where std::from_chars reports the range error; the
+// text itself tells whether infinity or zero was written.
 inline bool OutOfRange(const char* first, const char* end, double value) {
     if (std::isinf(value)) {
         const char* p = first + (first != end && *first == '-');
@@ -60,6 +126,17 @@ inline bool OutOfRange(const char* first, const char* end, double value) {
     return false;
 }
 
+// A NaN is the quiet one with the text's sign, as from_chars gives it: a
+// C library may put the digits of "nan(digits)" into its payload.
+inline double Read(const char* first, const char* end) {
+    const bool negative = *first == '-';
+    const char* p = first + negative;
+    if (*p == 'n' || *p == 'N')
+        return std::copysign(std::numeric_limits<double>::quiet_NaN(), negative ? -1.0 : 1.0);
+    const std::string text(first, end);
+    return std::strtod(text.c_str(), nullptr);
+}
+
 } // namespace float_conversion_detail
 #endif
 
@@ -70,14 +147,14 @@ inline std::from_chars_result ReadDouble(const char* first, const char* last, do
 #if defined(ZEITEL_FLOAT_CONVERSION_STD)
     return std::from_chars(first, last, value);
 #else
-    double read = 0.0;
-    const auto result = fast_float::from_chars(first, last, read);
-    if (result.ec != std::errc())
-        return {result.ptr, result.ec};
-    if (float_conversion_detail::OutOfRange(first, result.ptr, read))
-        return {result.ptr, std::errc::result_out_of_range};
+    const char* end = float_conversion_detail::NumberEnd(first, last);
+    if (end == first)
+        return {first, std::errc::invalid_argument};
+    const double read = float_conversion_detail::Read(first, end);
+    if (float_conversion_detail::OutOfRange(first, end, read))
+        return {end, std::errc::result_out_of_range};
     value = read;
-    return {result.ptr, std::errc()};
+    return {end, std::errc()};
 #endif
 }
 
