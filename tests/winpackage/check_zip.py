@@ -14,9 +14,11 @@ import os
 import struct
 import sys
 import unittest
-import zipfile
 
-ARGS = argparse.Namespace()
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "package"))
+import zip_folder  # noqa: E402
+
+ARGS = zip_folder.ZipFolder.args
 
 # name in the ZIP, PE subsystem (2 = window, 3 = console)
 PROGRAMS = [("zeitel.exe", 2), ("zeitel-calc.exe", 3)]
@@ -39,29 +41,12 @@ def pe_header(data):
     return machine, symbols_at, symbols, subsystem, names
 
 
-class Zip(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.folder = f"zeitel-{ARGS.version}-win64"
-        cls.archive = zipfile.ZipFile(ARGS.zip)
-        cls.names = cls.archive.namelist()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.archive.close()
-
-    def read(self, name):
-        return self.archive.read(f"{self.folder}/{name}")
-
-    def test_one_folder_named_like_the_file(self):
-        self.assertEqual(os.path.basename(ARGS.zip), self.folder + ".zip")
-        outside = [n for n in self.names if not n.startswith(self.folder + "/")]
-        self.assertEqual(outside, [])
+class Zip(zip_folder.ZipFolder):
+    KIND = "win64"
 
     def test_holds_the_programs_help_and_texts(self):
         expected = {name for name, _ in PROGRAMS} | {"zeitel.html"} | {name for name, _ in TEXTS}
-        files = {n[len(self.folder) + 1:] for n in self.names if not n.endswith("/")}
-        self.assertEqual(files, expected)
+        self.assertEqual(self.files, expected)
 
     def test_programs_are_64_bit_stripped_of_the_right_kind(self):
         for name, subsystem in PROGRAMS:

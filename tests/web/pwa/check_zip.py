@@ -17,9 +17,11 @@ import os
 import re
 import sys
 import unittest
-import zipfile
 
-ARGS = argparse.Namespace()
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "package"))
+import zip_folder  # noqa: E402
+
+ARGS = zip_folder.ZipFolder.args
 ADDED = {"README.md": "README.md", "LICENSE": "LICENSE"}
 # Files of the site that the worker does not keep: itself, and the
 # server's headers.
@@ -43,31 +45,14 @@ def integrity(data):
     return "sha256-" + base64.b64encode(hashlib.sha256(data).digest()).decode()
 
 
-class Zip(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.folder = f"zeitel-{ARGS.version}-web"
-        cls.archive = zipfile.ZipFile(ARGS.zip)
-        cls.names = cls.archive.namelist()
-        cls.files = {n[len(cls.folder) + 1:] for n in cls.names if not n.endswith("/")}
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.archive.close()
-
-    def read(self, name):
-        return self.archive.read(f"{self.folder}/{name}")
+class Zip(zip_folder.ZipFolder):
+    KIND = "web"
 
     def worker_files(self):
         text = self.read("service-worker.js").decode("utf-8")
         files = json.loads(re.search(r"^const FILES = (\{.*?\n\});$", text, re.M | re.S).group(1))
         on_use = json.loads(re.search(r"^const ON_USE = (.*);$", text, re.M).group(1))
         return files, on_use
-
-    def test_one_folder_named_like_the_file(self):
-        self.assertEqual(os.path.basename(ARGS.zip), self.folder + ".zip")
-        outside = [n for n in self.names if not n.startswith(self.folder + "/") or ".." in n.split("/")]
-        self.assertEqual(outside, [])
 
     def test_holds_the_site_as_built_with_the_readme_and_licence(self):
         site = site_files(ARGS.site)
