@@ -103,7 +103,10 @@ function watchPage() {
     }
     if (bench.ready === undefined && idle && html.dataset.zeitel === 'ready') {
       bench.ready = performance.now();
-      requestAnimationFrame(() => setTimeout(() => { bench.drawn = performance.now(); }, 0));
+      requestAnimationFrame(() => setTimeout(() => {
+        bench.drawn = performance.now();
+        window.zeitelBenchDrawn?.();
+      }, 0));
     }
   }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-zeitel', 'data-zeitel-idle'] });
   const keep = (result) => {
@@ -194,13 +197,26 @@ class Bench {
   }
 
   // A page in a fresh context (a first visit), watched from its start.
+  // The page reports its first frame through a binding: waiting with
+  // waitForFunction would have Playwright evaluate its own large script in
+  // the page while it starts, a cost the page would be charged with.
   async open(address, contextOptions = {}) {
     const page = await this.session.newPage(contextOptions);
     await page.addInitScript(watchPage);
+    const waiters = [];
+    await page.exposeFunction('zeitelBenchDrawn', () => waiters.splice(0).forEach((resolve) => resolve()));
+    const drawn = async (navigate) => {
+      const reported = new Promise((resolve) => waiters.push(resolve));
+      await navigate();
+      let timer;
+      const late = new Promise((_, reject) => {
+        timer = setTimeout(() => reject(new Error(`${address}: no first frame within 60 s`)), 60_000);
+      });
+      await Promise.race([reported, late]).finally(() => clearTimeout(timer));
+    };
     const cdp = await page.context().newCDPSession(page);
-    await page.goto(this.session.url(address));
-    await page.waitForFunction(() => window.zeitelBench?.drawn !== undefined, null, { timeout: 60_000 });
-    return { page, cdp };
+    await drawn(() => page.goto(this.session.url(address)));
+    return { page, cdp, drawn };
   }
 
   async close({ page }) {
@@ -215,8 +231,7 @@ class Bench {
     const opened = await this.open(address);
     const first = await opened.page.evaluate(() => window.zeitelBench.drawn);
     if (address === PAGE) await workerActive(opened.page);
-    await opened.page.reload();
-    await opened.page.waitForFunction(() => window.zeitelBench?.drawn !== undefined, null, { timeout: 60_000 });
+    await opened.drawn(() => opened.page.reload());
     const again = await opened.page.evaluate(() => window.zeitelBench.drawn);
     await this.close(opened);
     return { first, again };

@@ -162,9 +162,11 @@ async function answer(file, request, build) {
   return fetch(request);
 }
 
-// A navigation: this build serves the page, and notes it.
-async function answerPage(file, event) {
-  await notePage(event.resultingClientId);
+// A navigation: this build serves the page, and notes it. The note is
+// written while the page loads rather than before: the page's own requests
+// find it in `known` meanwhile, and the worker lives until it is written.
+function answerPage(file, event) {
+  event.waitUntil(notePage(event.resultingClientId));
   return answer(file, event.request, CACHE);
 }
 

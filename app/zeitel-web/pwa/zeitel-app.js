@@ -2,13 +2,13 @@
 // page's <html lang>), linked once the program is ready, so that the
 // browser never sees it change, and the service worker that keeps the
 // site for use with no network (service-worker.js). It registers once the
-// page has loaded, so that it never slows the start, and tells the worker
-// which of the site's files the page used, for those it keeps only on use
-// (the Japanese face). <html data-zeitel-offline> says how far it is:
-// "ready" once everything the page needs with no network is kept,
-// "unavailable" where the browser keeps nothing (no service workers, not a
-// secure origin). It says nothing on the console: working offline is a
-// bonus, never an error.
+// page has loaded and the program is ready, so that it never slows the
+// start, and tells the worker which of the site's files the page used, for
+// those it keeps only on use (the Japanese face). <html data-zeitel-offline>
+// says how far it is: "ready" once everything the page needs with no
+// network is kept, "unavailable" where the browser keeps nothing (no
+// service workers, not a secure origin). It says nothing on the console:
+// working offline is a bonus, never an error.
 (function () {
   'use strict';
   var root = document.documentElement;
@@ -78,6 +78,15 @@
       .catch(unavailable);
   }
 
-  if (document.readyState === 'complete') start();
-  else window.addEventListener('load', start);
+  // Once loaded and ready: the worker's start and fetches would slow the
+  // program's.
+  var started = false;
+  function startOnce() {
+    if (started || document.readyState !== 'complete' || root.dataset.zeitel === 'loading') return;
+    started = true;
+    start();
+  }
+  new MutationObserver(startOnce).observe(root, { attributes: true, attributeFilter: ['data-zeitel'] });
+  window.addEventListener('load', startOnce);
+  startOnce();
 })();
