@@ -279,10 +279,13 @@ async function writeFloor(bench, site) {
 }
 
 const CODE = new Set(['.html', '.js', '.wasm', '.css']);
+const WINDOW_FACE = '/fonts/NotoSansCJKjp-Zeitel.woff2';
 
 // The files a first visit fetches (with the service worker's copies for
 // offline use, or with no worker: what the page itself needs), and the
-// Japanese face, whether or not this machine needs it.
+// window's Japanese face, whether or not this machine needs it. The help
+// page's face is not among them: only the help page loads it, and the
+// worker keeps it only once it has been used.
 async function fetched(bench, site, withWorker) {
   const server = bench.session.server;
   server.requests.length = 0;
@@ -293,9 +296,7 @@ async function fetched(bench, site, withWorker) {
   await bench.close(opened);
   const files = new Set(server.requests.filter((r) => r.status === 200)
     .map((r) => decodeURIComponent(new URL(r.path, 'http://host').pathname).replace(/^\/$/, '/index.html')));
-  for (const face of fs.readdirSync(path.join(site, 'fonts')).filter((f) => f.endsWith('.woff2'))) {
-    files.add(`/fonts/${face}`);
-  }
+  files.add(WINDOW_FACE);
   return [...files].sort();
 }
 

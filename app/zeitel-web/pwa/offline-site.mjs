@@ -126,7 +126,10 @@ export function writeServiceWorker(site, { onUse = [] } = {}) {
     `const ON_USE = ${JSON.stringify(onUse)};`,
     '',
   ].join('\n');
-  update(path.join(site, WORKER), head + fs.readFileSync(TEMPLATE, 'utf8'));
+  // The worker's notes are for readers of its source here: the site serves
+  // it without its whole-line comments, since every first visit loads it.
+  const body = fs.readFileSync(TEMPLATE, 'utf8').split('\n').filter((line) => !/^\s*\/\//.test(line));
+  update(path.join(site, WORKER), head + body.join('\n'));
   return version;
 }
 
