@@ -26,7 +26,7 @@
 // - End: the dialog ends with that result once the current handler returns;
 //   call CDialog::HandleDestroy once, drop queued messages, take no input.
 
-#include "framework/api/WinDefs.h"
+#include "framework/types/WinDefs.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
 #include "framework/headless/HeadlessDialogHost.h"
 
 #include "framework/api/CDialog.h"
-#include "framework/api/DialogTemplate.h"
 #include "framework/headless/HeadlessClipboard.h"
 #include "framework/headless/HeadlessControls.h"
 #include "framework/headless/HeadlessEdit.h"
 #include "framework/headless/HeadlessPlatform.h"
 #include "framework/shared/StandardEdit.h"
+#include "framework/types/DialogTemplate.h"
 
 HeadlessDialogHost::HeadlessDialogHost(HeadlessPlatform& platform, CDialog& dialog,
                                        const DialogTemplate& tmpl)

@@ -1,9 +1,7 @@
 #include "framework/qt/QtDialogHost.h"
 
-#include "framework/api/ApplicationResources.h"
 #include "framework/api/CDialog.h"
-#include "framework/api/DialogTemplate.h"
-#include "framework/api/KeyCodes.h"
+#include "framework/backend/PlatformClient.h"
 #include "framework/qt/ControlNames.h"
 #include "framework/qt/FontChoice.h"
 #include "framework/qt/QtButtonPeer.h"
@@ -16,6 +14,9 @@
 #include "framework/qt/QtPlatform.h"
 #include "framework/qt/QtStaticPeer.h"
 #include "framework/shared/StandardEdit.h"
+#include "framework/types/ApplicationResources.h"
+#include "framework/types/DialogTemplate.h"
+#include "framework/types/KeyCodes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -365,7 +366,7 @@ void QtDialogHost::ShowSystemMenu(const QPoint& globalPos) {
     menu.setObjectName(QStringLiteral("SystemMenu"));
     menu.setAccessibleName(QStringLiteral("System menu"));
     // The system menu's own item; the window's items follow it.
-    const ApplicationResources* resources = AfxGetResources();
+    const ApplicationResources* resources = ClientResources();
     QAction* close = menu.addAction(
         Text(resources ? resources->Text(FrameworkText::CloseMenuItem) : std::string_view()));
     close->setData(SC_CLOSE);

@@ -1,8 +1,9 @@
 #include "framework/qt/QtMessageBox.h"
 
-#include "framework/api/ApplicationResources.h"
-#include "framework/api/WinDefs.h"
 #include "framework/backend/MessageBoxAnswers.h"
+#include "framework/backend/PlatformClient.h"
+#include "framework/types/ApplicationResources.h"
+#include "framework/types/WinDefs.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -23,7 +24,7 @@ std::vector<QtMessageBox::Shown>& TheShown() {
 
 // A button's caption in the program's language; Qt's own without one.
 void Name(QAbstractButton* button, FrameworkText caption) {
-    const ApplicationResources* resources = AfxGetResources();
+    const ApplicationResources* resources = ClientResources();
     const std::string_view text = resources ? resources->Text(caption) : std::string_view();
     if (button && !text.empty()) {
         button->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));

@@ -2,10 +2,10 @@
 
 #include "framework/api/CDialog.h"
 #include "framework/api/CWnd.h"
-#include "framework/api/DialogTemplate.h"
-#include "framework/api/KeyCodes.h"
 #include "framework/backend/ControlPeer.h"
 #include "framework/shared/StandardEdit.h"
+#include "framework/types/DialogTemplate.h"
+#include "framework/types/KeyCodes.h"
 
 namespace {
 

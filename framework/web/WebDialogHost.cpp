@@ -1,13 +1,14 @@
 #include "framework/web/WebDialogHost.h"
 
-#include "framework/api/ApplicationResources.h"
 #include "framework/api/CDialog.h"
-#include "framework/api/DialogTemplate.h"
-#include "framework/api/KeyCodes.h"
+#include "framework/backend/PlatformClient.h"
 #include "framework/shared/ControlSymbol.h"
 #include "framework/shared/FaceChoice.h"
 #include "framework/shared/StandardEdit.h"
 #include "framework/shared/Utf8.h"
+#include "framework/types/ApplicationResources.h"
+#include "framework/types/DialogTemplate.h"
+#include "framework/types/KeyCodes.h"
 #include "framework/web/WebClipboard.h"
 #include "framework/web/WebControls.h"
 #include "framework/web/WebDom.h"
@@ -94,7 +95,7 @@ int FlagsOf(const ControlTemplate& t, const ApplicationResources* resources) {
 }
 
 std::string FrameworkWords(FrameworkText text) {
-    const ApplicationResources* resources = AfxGetResources();
+    const ApplicationResources* resources = ClientResources();
     return std::string(resources ? resources->Text(text) : std::string_view());
 }
 
@@ -132,7 +133,7 @@ void WebDialogHost::Build() {
 }
 
 void WebDialogHost::AddControl(std::size_t index, const ControlTemplate& t) {
-    const ApplicationResources* resources = AfxGetResources();
+    const ApplicationResources* resources = ClientResources();
     const ControlKind kind = KindOf(t);
     DialogUnits::Rect rect = m_units.ToPixels({t.x, t.y, t.cx, t.cy});
     if (kind == ControlKind::Frame) {
@@ -178,7 +179,7 @@ void WebDialogHost::AddControl(std::size_t index, const ControlTemplate& t) {
 
 // The icon's picture of that size, else its first.
 void WebDialogHost::DrawIcon(int index, int iconId, int size) {
-    const ApplicationResources* resources = AfxGetResources();
+    const ApplicationResources* resources = ClientResources();
     if (!resources)
         return;
     const std::vector<IconPicture> pictures = resources->IconPictures(iconId);

@@ -1,8 +1,9 @@
 #include "framework/web/WebMessageBox.h"
 
-#include "framework/api/ApplicationResources.h"
-#include "framework/api/WinDefs.h"
 #include "framework/backend/MessageBoxAnswers.h"
+#include "framework/backend/PlatformClient.h"
+#include "framework/types/ApplicationResources.h"
+#include "framework/types/WinDefs.h"
 #include "framework/web/WebDialogHost.h"
 #include "framework/web/WebDom.h"
 #include "framework/web/WebEvents.h"
@@ -10,7 +11,7 @@
 namespace {
 
 std::string Caption(FrameworkText text) {
-    const ApplicationResources* resources = AfxGetResources();
+    const ApplicationResources* resources = ClientResources();
     const std::string_view words = resources ? resources->Text(text) : std::string_view();
     if (!words.empty())
         return std::string(words);

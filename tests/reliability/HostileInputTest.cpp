@@ -2,8 +2,8 @@
 // backend: numbers beyond the double range, overflowing memory, NaN, texts
 // far longer than the input line holds, keys held for thousands of
 // repetitions. Every step is also checked by WindowProbe.
-#include "framework/api/KeyCodes.h"
 #include "framework/headless/HeadlessClipboard.h"
+#include "framework/types/KeyCodes.h"
 #include "fuzz/WindowProbe.h"
 #include "resources/ResourceIds.h"
 

@@ -2,9 +2,9 @@
 // control's rules (held to it key by key under Wine, tests/win32) that the
 // input line builds on and the Qt backend must match.
 #include "framework/headless/HeadlessEdit.h"
-#include "framework/api/DialogTemplate.h"
-#include "framework/api/KeyCodes.h"
 #include "framework/headless/HeadlessClipboard.h"
+#include "framework/types/DialogTemplate.h"
+#include "framework/types/KeyCodes.h"
 
 #include <gtest/gtest.h>
 

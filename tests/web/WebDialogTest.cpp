@@ -6,10 +6,10 @@
 // labels) reaching the window logic as the desktop's input would; message
 // boxes, the system menu and the main window running modally on the one
 // wait point.
-#include "framework/api/DialogTemplate.h"
 #include "framework/api/FrameworkObserver.h"
-#include "framework/api/KeyCodes.h"
 #include "framework/backend/Platform.h"
+#include "framework/types/DialogTemplate.h"
+#include "framework/types/KeyCodes.h"
 #include "framework/web/WebClipboard.h"
 #include "framework/web/WebDialogHost.h"
 #include "framework/web/WebMessageBox.h"
