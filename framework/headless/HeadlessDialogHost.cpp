@@ -13,10 +13,7 @@ HeadlessDialogHost::HeadlessDialogHost(HeadlessPlatform& platform, CDialog& dial
 
 HeadlessDialogHost::~HeadlessDialogHost() = default;
 
-void HeadlessDialogHost::Create() {
-    if (m_created)
-        return;
-    m_created = true;
+void HeadlessDialogHost::BuildWindow() {
     for (const ControlTemplate& t : Template().controls) {
         const std::string text(t.text);
         switch (KindOf(t)) {
@@ -35,7 +32,6 @@ void HeadlessDialogHost::Create() {
             break;
         }
     }
-    Manager().Init();
 }
 
 int HeadlessDialogHost::RunModal() {

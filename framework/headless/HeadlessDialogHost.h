@@ -16,7 +16,6 @@ public:
     ~HeadlessDialogHost() override;
 
     // DialogHost
-    void Create() override;
     int RunModal() override;
     int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
     void SetIcon(HICON icon, bool big) override;
@@ -28,9 +27,10 @@ public:
 private:
     // DialogView: nothing to show in memory.
     void ShowFocus(std::size_t, FocusReason) override {}
+    // ManagedDialogHost: the controls in memory.
+    void BuildWindow() override;
 
     HeadlessPlatform& m_platform;
-    bool m_created = false;
     HICON m_bigIcon{};
     HICON m_smallIcon{};
 };

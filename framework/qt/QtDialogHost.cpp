@@ -244,25 +244,15 @@ QRect QtDialogHost::TemplateRect(std::size_t index) const {
     return QRect(t.x, t.y, t.cx, t.cy);
 }
 
-// Builds the window and runs its initialisation, once.
-void QtDialogHost::EnsureCreated() {
-    if (!m_created) {
-        m_created = true;
-        BuildWindow();
-        Manager().Init();
-    }
-}
-
-void QtDialogHost::Create() {
-    EnsureCreated();
-    if (!IsEnded() && !m_window->isVisible()) {
+void QtDialogHost::ShowWindow() {
+    if (!m_window->isVisible()) {
         m_window->show();
         m_window->activateWindow();
     }
 }
 
 int QtDialogHost::RunModal() {
-    EnsureCreated();
+    EnsureBuilt();
     if (!IsEnded()) {
         if (m_platform.HasModalHook()) {
             QTimer::singleShot(0, m_window.data(),
@@ -369,7 +359,7 @@ void QtDialogHost::SendKey(QWidget* target, const KeyStroke& key) {
 }
 
 void QtDialogHost::Type(const KeyStroke& key) {
-    if (IsEnded() || !m_created) {
+    if (!IsLive()) {
         return;
     }
     QWidget* target = m_window->focusWidget();

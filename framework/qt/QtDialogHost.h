@@ -33,7 +33,6 @@ public:
     ~QtDialogHost() override;
 
     // DialogHost
-    void Create() override;
     int RunModal() override;
     int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
     void SetIcon(HICON icon, bool big) override;
@@ -70,10 +69,10 @@ private:
     bool ShowSystemMenu() override;
     bool ShowControlMenu(std::size_t index) override;
     // ManagedDialogHost
+    void BuildWindow() override;
+    void ShowWindow() override;
     void CloseWindow() override;
 
-    void EnsureCreated();
-    void BuildWindow();
     QWidget* MakeControl(const ControlTemplate& t);
     QWidget* MakeStatic(const ControlTemplate& t);
     QWidget* MakeButton(const ControlTemplate& t);
@@ -89,5 +88,4 @@ private:
     QPointer<QtDialogWindow> m_window;
     // The controls' widgets in template order.
     std::vector<QWidget*> m_widgets;
-    bool m_created = false;
 };

@@ -31,6 +31,8 @@ TextAlignment AlignmentOf(const ControlTemplate& control) {
                : align == ES_RIGHT ? TextAlignment::Right
                                    : TextAlignment::Left;
     }
+    if (control.controlClass != ControlClass::Static)
+        return TextAlignment::Left;
     switch (control.style & SS_TYPEMASK) {
     case SS_CENTER:
         return TextAlignment::Center;

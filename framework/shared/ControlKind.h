@@ -17,5 +17,6 @@ enum class TextAlignment { Left = 0, Center = 1, Right = 2 };
 
 // An edit's ES_CENTER or ES_RIGHT, or WS_EX_RIGHT, which right-aligns it
 // whatever its style says, as the native edit draws it; a static's
-// SS_CENTER or SS_RIGHT.
+// SS_CENTER or SS_RIGHT; left for every other control, which shows no
+// aligned text of its own.
 TextAlignment AlignmentOf(const ControlTemplate& control);

@@ -14,6 +14,20 @@ ManagedDialogHost::ManagedDialogHost(Platform& platform, CDialog& dialog,
 
 ManagedDialogHost::~ManagedDialogHost() = default;
 
+void ManagedDialogHost::Create() {
+    EnsureBuilt();
+    if (!IsEnded())
+        ShowWindow();
+}
+
+void ManagedDialogHost::EnsureBuilt() {
+    if (m_built)
+        return;
+    m_built = true;
+    BuildWindow();
+    m_manager.Init();
+}
+
 void ManagedDialogHost::End(int result) {
     if (IsEnded())
         return;
@@ -72,20 +86,16 @@ ControlPeer* ManagedDialogHost::PeerOf(int id) const {
     return m_manager.Peer(id);
 }
 
-ControlPeer& ManagedDialogHost::AddControl(const ControlTemplate& control,
-                                           std::unique_ptr<ControlPeer> peer) {
-    ControlPeer& added = *peer;
+void ManagedDialogHost::AddControl(const ControlTemplate& control,
+                                   std::unique_ptr<ControlPeer> peer) {
+    m_manager.Add(control, *peer);
     m_peers.push_back(std::move(peer));
-    m_manager.Add(control, added);
-    return added;
 }
 
-StandardEdit& ManagedDialogHost::AddEdit(const ControlTemplate& control,
-                                         std::unique_ptr<StandardEdit> edit) {
-    StandardEdit& added = *edit;
+void ManagedDialogHost::AddEdit(const ControlTemplate& control,
+                                std::unique_ptr<StandardEdit> edit) {
+    m_manager.AddEdit(control, *edit);
     m_peers.push_back(std::move(edit));
-    m_manager.AddEdit(control, added);
-    return added;
 }
 
 void ManagedDialogHost::AddEdit(const ControlTemplate& control, StandardEdit& edit) {

@@ -5,9 +5,10 @@
 // posting, the scripted input handed to the manager, the system menu the
 // window adds to (its own Close item first), and the end of the dialog. A
 // backend derives from it and writes only its toolkit's part: building the
-// widgets (adding each through AddControl / AddEdit in template order, then
-// Init), showing the focus and the menus, its modal loop, its message boxes
-// and icons, and taking down its window when the dialog ends (CloseWindow).
+// window and its widgets once (BuildWindow, adding each control through
+// AddControl / AddEdit in template order), showing it, the focus and the
+// menus, its modal loop, its message boxes and icons, and taking down its
+// window when the dialog ends (CloseWindow).
 
 #include "framework/backend/DialogHost.h"
 #include "framework/shared/DialogDriverBase.h"
@@ -29,6 +30,7 @@ public:
     ~ManagedDialogHost() override;
 
     // DialogHost
+    void Create() final;
     void End(int result) final;
     bool IsEnded() const final { return m_manager.IsEnded(); }
     ControlPeer* Bind(int id, CWnd& wnd) final;
@@ -62,12 +64,24 @@ public:
 protected:
     ControlPeer* PeerOf(int id) const final;
 
+    // Builds the window once (BuildWindow), then runs the dialog's
+    // initialisation (CDialog::HandleInitDialog, the first focus).
+    void EnsureBuilt();
+    // Built and not yet ended: the window takes input.
+    bool IsLive() const { return m_built && !IsEnded(); }
+
+    // The window and its controls, each added in template order.
+    virtual void BuildWindow() = 0;
+    // Create's showing of a window built and not ended (a modal run shows
+    // it in its own way).
+    virtual void ShowWindow() {}
+
     // A control of the template that is not an edit, with its peer, which
     // the host keeps; the next in template order.
-    ControlPeer& AddControl(const ControlTemplate& control, std::unique_ptr<ControlPeer> peer);
+    void AddControl(const ControlTemplate& control, std::unique_ptr<ControlPeer> peer);
     // An edit whose peer the host keeps, or one the toolkit's widget is
     // (owned by the widget: edit only).
-    StandardEdit& AddEdit(const ControlTemplate& control, std::unique_ptr<StandardEdit> edit);
+    void AddEdit(const ControlTemplate& control, std::unique_ptr<StandardEdit> edit);
     void AddEdit(const ControlTemplate& control, StandardEdit& edit);
 
     // Once the dialog has ended (no more input, nothing posted delivered) and
@@ -85,4 +99,5 @@ private:
     std::vector<std::unique_ptr<ControlPeer>> m_peers;
     std::vector<MenuItem> m_systemMenu;
     int m_result = 0;
+    bool m_built = false;
 };

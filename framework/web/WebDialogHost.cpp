@@ -81,7 +81,7 @@ WebDialogHost::~WebDialogHost() {
     }
 }
 
-void WebDialogHost::Build() {
+void WebDialogHost::BuildWindow() {
     const std::string families = FontFamilies(Template().fontName);
     const double pixels = FontPixels(Template().fontPoints);
     const std::string font = CssFont(pixels, families);
@@ -97,10 +97,11 @@ void WebDialogHost::Build() {
     m_edits.assign(Template().controls.size(), nullptr);
     m_buttons.assign(Template().controls.size(), nullptr);
     for (std::size_t i = 0; i < Template().controls.size(); ++i)
-        AddControl(i, Template().controls[i]);
+        MakeControl(i, Template().controls[i]);
+    zeitel_web_show(m_handle);
 }
 
-void WebDialogHost::AddControl(std::size_t index, const ControlTemplate& t) {
+void WebDialogHost::MakeControl(std::size_t index, const ControlTemplate& t) {
     const ApplicationResources* resources = ClientResources();
     const ControlKind kind = KindOf(t);
     DialogUnits::Rect rect = m_units.ToPixels({t.x, t.y, t.cx, t.cy});
@@ -160,23 +161,8 @@ void WebDialogHost::DrawIcon(int index, int iconId, int size) {
                          std::string(resources->IconDescription(iconId)).c_str());
 }
 
-// Builds the window, shows it (so that it can take the focus) and runs
-// its initialisation, once.
-void WebDialogHost::EnsureCreated() {
-    if (m_created)
-        return;
-    m_created = true;
-    Build();
-    zeitel_web_show(m_handle);
-    Manager().Init();
-}
-
-void WebDialogHost::Create() {
-    EnsureCreated();
-}
-
 int WebDialogHost::RunModal() {
-    EnsureCreated();
+    EnsureBuilt();
     if (!IsEnded() && !m_owner)
         zeitel_web_set_state("ready");
     if (!IsEnded() && !m_platform.PlayModalHook(Dialog(), *this, *this)) {
@@ -315,11 +301,11 @@ void WebDialogHost::ClickAt(int index, int tick) {
 }
 
 std::optional<std::size_t> WebDialogHost::LiveIndex(int id) const {
-    return IsEnded() || !m_created ? std::nullopt : Manager().IndexOf(id);
+    return IsLive() ? Manager().IndexOf(id) : std::nullopt;
 }
 
 void WebDialogHost::Type(const KeyStroke& key) {
-    if (IsEnded() || !m_created)
+    if (!IsLive())
         return;
     const std::optional<std::size_t> focus = Manager().FocusIndex();
     const int index = focus ? static_cast<int>(*focus) : -1;

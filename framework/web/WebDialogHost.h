@@ -34,7 +34,6 @@ public:
     ~WebDialogHost() override;
 
     // DialogHost
-    void Create() override;
     int RunModal() override;
     int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
     void SetIcon(HICON icon, bool big) override;
@@ -59,14 +58,14 @@ private:
     // DialogView
     void ShowFocus(std::size_t index, FocusReason reason) override;
     bool ShowSystemMenu() override;
-    // ManagedDialogHost
+    // ManagedDialogHost: the window is shown once built, so that it can
+    // take the focus.
+    void BuildWindow() override;
     void CloseWindow() override;
     // WebEventTarget
     void Handle(const WebEvent& event) override;
 
-    void EnsureCreated();
-    void Build();
-    void AddControl(std::size_t index, const ControlTemplate& t);
+    void MakeControl(std::size_t index, const ControlTemplate& t);
     void DrawIcon(int index, int iconId, int size);
     void OpenSystemMenu(int x, int y);
     void TypeText(int index, const std::string& text);
@@ -82,5 +81,4 @@ private:
     // In template order, the edits and buttons among the controls.
     std::vector<WebEdit*> m_edits;
     std::vector<WebButton*> m_buttons;
-    bool m_created = false;
 };
