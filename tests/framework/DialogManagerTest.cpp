@@ -21,12 +21,11 @@ public:
     explicit Bench(int initAnswer = 1) : m_dialog(m_log, initAnswer) {
         for (const ControlTemplate& t : SmallTemplate().controls) {
             if (t.controlClass == ControlClass::Edit) {
-                auto edit =
-                    std::make_unique<MemoryEdit>(t.id, StandardEdit::CreationStyle(t.style), t.cy);
+                std::unique_ptr<StandardEdit> edit = MemoryEdit(t);
                 manager.AddEdit(t, *edit);
                 m_peers.push_back(std::move(edit));
             } else {
-                m_peers.push_back(std::make_unique<MemoryButton>(t.id, std::string(t.text)));
+                m_peers.push_back(MemoryControl(t));
                 manager.Add(t, *m_peers.back());
             }
         }
@@ -88,6 +87,10 @@ struct KeyCase {
     int focusedAfter;
     int checkAfter = BST_UNCHECKED;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DialogManagerKeys : public ::testing::TestWithParam<KeyCase> {};
 

@@ -1,5 +1,7 @@
 #include "ManagedDialog.h"
 
+#include "framework/headless/HeadlessControls.h"
+#include "framework/headless/HeadlessEdit.h"
 #include "framework/types/WinDefs.h"
 
 #include <cstdio>
@@ -63,6 +65,17 @@ const DialogTemplate& SmallTemplate() {
         return t;
     }();
     return tmpl;
+}
+
+std::unique_ptr<StandardEdit> MemoryEdit(const ControlTemplate& t) {
+    return std::make_unique<HeadlessEdit>(t.id, StandardEdit::CreationStyle(t.style),
+                                          std::string(t.text), t.cy);
+}
+
+std::unique_ptr<ControlPeer> MemoryControl(const ControlTemplate& t) {
+    if (t.controlClass == ControlClass::Button)
+        return std::make_unique<HeadlessButton>(t.id, std::string(t.text));
+    return std::make_unique<HeadlessStatic>(t.id, std::string(t.text));
 }
 
 std::string_view SmallResources::Text(FrameworkText text) const {

@@ -2,7 +2,7 @@
 
 // A small dialog for the shared dialog manager and host on their own: a
 // label, an edit, a check box, a frame, OK and Cancel and a multi-line edit
-// that wants Enter, with peers in memory. Everything the dialog, the
+// that wants Enter, with the headless backend's peers in memory. Everything the dialog, the
 // manager's view and the application are asked for is written into one log,
 // so that a case states what a key did as one line.
 
@@ -10,10 +10,11 @@
 #include "framework/api/CWinApp.h"
 #include "framework/backend/ControlPeer.h"
 #include "framework/shared/DialogManager.h"
-#include "framework/shared/ModelEdit.h"
+#include "framework/shared/StandardEdit.h"
 #include "framework/types/ApplicationResources.h"
 #include "framework/types/DialogTemplate.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -92,24 +93,7 @@ private:
     Log& m_log;
 };
 
-// The peer of a button, check box, frame or label.
-class MemoryButton : public ButtonPeer {
-public:
-    MemoryButton(int id, std::string text) : m_id(id), m_text(std::move(text)) {}
-    int Id() const override { return m_id; }
-    std::string GetText() const override { return m_text; }
-    void SetText(const std::string& text) override { m_text = text; }
-    ButtonPeer* AsButton() override { return this; }
-    int GetCheck() const override { return m_check; }
-    void SetCheck(int state) override { m_check = state; }
-
-private:
-    int m_id;
-    std::string m_text;
-    int m_check = 0;
-};
-
-class MemoryEdit : public ModelEdit {
-public:
-    MemoryEdit(int id, std::uint32_t style, int height) : ModelEdit(id, style, {}, height) {}
-};
+// The in-memory peers of the headless backend for control t: an edit made
+// as every backend makes it, or a button or static keeping its text.
+std::unique_ptr<StandardEdit> MemoryEdit(const ControlTemplate& t);
+std::unique_ptr<ControlPeer> MemoryControl(const ControlTemplate& t);

@@ -6,7 +6,6 @@
 #include "framework/backend/Platform.h"
 #include "framework/shared/ControlKind.h"
 #include "framework/shared/ManagedDialogHost.h"
-#include "framework/shared/StandardEdit.h"
 #include "framework/types/KeyCodes.h"
 #include "framework/types/WinDefs.h"
 
@@ -91,10 +90,9 @@ private:
         m_log.Add("build");
         for (const ControlTemplate& t : Template().controls) {
             if (t.controlClass == ControlClass::Edit)
-                AddEdit(t, std::make_unique<MemoryEdit>(t.id, StandardEdit::CreationStyle(t.style),
-                                                        t.cy));
+                AddEdit(t, MemoryEdit(t));
             else
-                AddControl(t, std::make_unique<MemoryButton>(t.id, std::string(t.text)));
+                AddControl(t, MemoryControl(t));
         }
     }
     void ShowWindow() override { m_log.Add("show"); }

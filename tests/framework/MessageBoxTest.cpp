@@ -23,6 +23,10 @@ struct AnswersCase {
     std::size_t left;
 };
 
+void PrintTo(const AnswersCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MessageBoxAnswersTable : public ::testing::TestWithParam<AnswersCase> {};
 
 TEST_P(MessageBoxAnswersTable, Take) {
