@@ -18,7 +18,7 @@
 //
 //   win32_floor.exe                           the main window
 //   win32_floor.exe --bare [--size WxH]       the bare dialog
-#include "framework/api/DialogTemplate.h"
+#include "framework/types/DialogTemplate.h"
 #include "framework/win32/DialogTemplateBlob.h"
 #include "resources/Language.h"
 #include "resources/ResourceIds.h"

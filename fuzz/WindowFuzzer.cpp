@@ -1,7 +1,7 @@
 // The whole main window on the headless backend, driven by any sequence of
 // keys, clicks, selections, clipboard texts and message-box answers; every
 // step is checked by WindowProbe.
-#include "framework/headless/HeadlessClipboard.h"
+#include "framework/shared/MemoryClipboard.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/WindowProbe.h"
@@ -46,7 +46,7 @@ std::string History(const std::vector<ScriptStep>& steps, std::size_t upTo) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    HeadlessClipboard::SetText("");
+    MemoryClipboard::SetText("");
     FuzzInput in(data, size);
     std::vector<ScriptStep> steps;
     while (!in.Empty() && steps.size() < kMaxSteps)

@@ -1,8 +1,8 @@
 #include "fuzz/WindowSteps.h"
 
-#include "framework/api/KeyCodes.h"
-#include "framework/api/WinDefs.h"
 #include "framework/shared/Utf8.h"
+#include "framework/types/KeyCodes.h"
+#include "framework/types/WinDefs.h"
 
 #include <array>
 #include <string>

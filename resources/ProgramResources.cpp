@@ -1,6 +1,6 @@
 #include "resources/ProgramResources.h"
 
-#include "framework/api/ApplicationResources.h"
+#include "framework/types/ApplicationResources.h"
 #include "resources/ControlNames.h"
 #include "resources/Resources.h"
 #include "resources/Texts.h"

@@ -4,7 +4,7 @@
 // version block and the About texts, each in the languages of
 // resources/Texts.h. Everything is UTF-8.
 
-#include "framework/api/DialogTemplate.h"
+#include "framework/types/DialogTemplate.h"
 #include "resources/Language.h"
 #include "resources/ResourceIds.h"
 

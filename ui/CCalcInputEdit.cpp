@@ -2,7 +2,7 @@
 
 #include "core/CTimeValue.h"
 #include "framework/api/CDialog.h"
-#include "framework/api/KeyCodes.h"
+#include "framework/types/KeyCodes.h"
 
 void CCalcInputEdit::OnKeyDown(unsigned nChar, unsigned nRepCnt, unsigned nFlags) {
     m_prevText = GetWindowText();

@@ -7,7 +7,7 @@
 // have returned) and reads the key and character recorded here.
 
 #include "framework/api/CEdit.h"
-#include "framework/api/WinDefs.h"
+#include "framework/types/WinDefs.h"
 
 #include <cstdint>
 #include <string>

@@ -1,11 +1,11 @@
 #include "framework/api/CDialog.h"
 
-#include "framework/api/ApplicationResources.h"
 #include "framework/api/CDataExchange.h"
 #include "framework/api/CWinApp.h"
 #include "framework/api/FrameworkObserver.h"
 #include "framework/backend/DialogHost.h"
 #include "framework/backend/Platform.h"
+#include "framework/types/ApplicationResources.h"
 
 CDialog::CDialog(int templateId, CDialog* parent) : m_templateId(templateId), m_parent(parent) {}
 

@@ -7,7 +7,7 @@
 
 #include "framework/api/CMenu.h"
 #include "framework/api/CWnd.h"
-#include "framework/api/WinDefs.h"
+#include "framework/types/WinDefs.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #include "framework/api/CWinApp.h"
 
-#include "framework/api/ApplicationResources.h"
 #include "framework/api/FrameworkObserver.h"
 #include "framework/backend/Platform.h"
+#include "framework/types/ApplicationResources.h"
 
 namespace {
 
@@ -21,13 +21,17 @@ std::string WithoutExtension(const std::string& name) {
 } // namespace
 
 CWinApp::CWinApp(const ApplicationResources& resources) : m_resources(resources) {
-    if (!g_app)
+    if (!g_app) {
         g_app = this;
+        SetPlatformClient(this);
+    }
 }
 
 CWinApp::~CWinApp() {
-    if (g_app == this)
+    if (g_app == this) {
         g_app = nullptr;
+        SetPlatformClient(nullptr);
+    }
 }
 
 CWinApp* AfxGetApp() {

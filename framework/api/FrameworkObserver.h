@@ -4,7 +4,7 @@
 // framework without a backend's help: notifications posted to a dialog and
 // message boxes with the answer they got. Backend-neutral: CDialog calls it.
 
-#include "framework/api/WinDefs.h"
+#include "framework/types/WinDefs.h"
 
 #include <string>
 

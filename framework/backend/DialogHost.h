@@ -18,7 +18,8 @@
 //   gives IDOK (there is no default push button here), Space on a focused
 //   check box clicks it, F1 without Shift or Ctrl calls CDialog::HandleHelp.
 //   A click does not move the focus. A toolkit without a dialog manager of
-//   its own gets all of this from framework/shared/DialogManager.
+//   its own gets all of this from framework/shared/DialogManager, and the
+//   rest of a host from framework/shared/ManagedDialogHost.
 // - Post: queue the message and deliver it through CDialog::HandlePosted
 //   after the handler that posted it has returned, before further input.
 // - Driver: answer the dialog's DialogDriver, and do nothing else.
@@ -26,7 +27,7 @@
 // - End: the dialog ends with that result once the current handler returns;
 //   call CDialog::HandleDestroy once, drop queued messages, take no input.
 
-#include "framework/api/WinDefs.h"
+#include "framework/types/WinDefs.h"
 
 #include <string>
 

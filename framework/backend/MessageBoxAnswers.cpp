@@ -1,6 +1,6 @@
 #include "framework/backend/MessageBoxAnswers.h"
 
-#include "framework/api/WinDefs.h"
+#include "framework/types/WinDefs.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "framework/backend/Platform.h"
 
-#include "framework/api/ApplicationResources.h"
-#include "framework/api/CWinApp.h"
 #include "framework/backend/DialogHost.h"
 #include "framework/backend/HelpAddress.h"
+#include "framework/backend/PlatformClient.h"
+#include "framework/types/ApplicationResources.h"
 
 namespace {
 Platform* g_platform = nullptr;
@@ -48,8 +48,8 @@ int Platform::WinHelp(const std::string& helpFile, unsigned command, std::uintpt
 }
 
 void Platform::HelpFailed() {
-    if (CWinApp* app = AfxGetApp())
-        app->ReportHelpFailed();
+    if (PlatformClient* client = GetPlatformClient())
+        client->ReportHelpFailed();
 }
 
 HICON ResourceIcon(int resourceId) {
@@ -58,7 +58,7 @@ HICON ResourceIcon(int resourceId) {
     (void)resourceId;
     return nullptr;
 #else
-    const ApplicationResources* resources = AfxGetResources();
+    const ApplicationResources* resources = ClientResources();
     const bool has = resources && !resources->IconPictures(resourceId).empty();
     return has ? HICON{resourceId} : HICON{};
 #endif

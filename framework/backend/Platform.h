@@ -30,8 +30,8 @@
 // asked for by topic, with the page and the anchor worked out once
 // (HelpAddress).
 
-#include "framework/api/WinDefs.h"
 #include "framework/backend/MessageBoxAnswers.h"
+#include "framework/types/WinDefs.h"
 
 #include <cstdint>
 #include <functional>

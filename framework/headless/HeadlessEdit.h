@@ -1,6 +1,7 @@
 #pragma once
 
-// An edit control in memory (ModelEdit) with the process's clipboard.
+// An edit control in memory: the model edit itself, with the process's
+// clipboard in memory; nothing shows it.
 
 #include "framework/shared/ModelEdit.h"
 
@@ -11,8 +12,4 @@ class HeadlessEdit : public ModelEdit {
 public:
     HeadlessEdit(int id, std::uint32_t style, const std::string& text, int heightInDialogUnits = 8)
         : ModelEdit(id, style, text, heightInDialogUnits) {}
-
-protected:
-    std::u32string ClipboardText() const override;
-    void SetClipboardText(const std::u32string& text) override;
 };

@@ -1,7 +1,8 @@
 #include "framework/qt/ControlNames.h"
 
-#include "framework/api/ApplicationResources.h"
+#include "framework/backend/PlatformClient.h"
 #include "framework/shared/ControlSymbol.h"
+#include "framework/types/ApplicationResources.h"
 
 #include <string_view>
 
@@ -18,7 +19,7 @@ QString ControlNames::ObjectName(int id) {
 }
 
 QString ControlNames::AccessibleName(int id) {
-    const ApplicationResources* resources = AfxGetResources();
+    const ApplicationResources* resources = ClientResources();
     return resources ? FromView(resources->AccessibleName(id)) : QString();
 }
 

@@ -1,6 +1,6 @@
 #include "framework/qt/QtButtonPeer.h"
 
-#include "framework/api/WinDefs.h"
+#include "framework/types/WinDefs.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -1,9 +1,6 @@
 #include "framework/qt/QtDialogHost.h"
 
-#include "framework/api/ApplicationResources.h"
 #include "framework/api/CDialog.h"
-#include "framework/api/DialogTemplate.h"
-#include "framework/api/KeyCodes.h"
 #include "framework/qt/ControlNames.h"
 #include "framework/qt/FontChoice.h"
 #include "framework/qt/QtButtonPeer.h"
@@ -15,7 +12,10 @@
 #include "framework/qt/QtMessageBox.h"
 #include "framework/qt/QtPlatform.h"
 #include "framework/qt/QtStaticPeer.h"
+#include "framework/shared/ControlKind.h"
 #include "framework/shared/StandardEdit.h"
+#include "framework/types/DialogTemplate.h"
+#include "framework/types/KeyCodes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,15 +31,16 @@
 
 namespace {
 
-Qt::Alignment StaticAlignment(std::uint32_t style) {
-    switch (style & SS_TYPEMASK) {
-    case SS_CENTER:
-        return Qt::AlignHCenter | Qt::AlignTop;
-    case SS_RIGHT:
-        return Qt::AlignRight | Qt::AlignTop;
-    default:
-        return Qt::AlignLeft | Qt::AlignTop;
+Qt::Alignment HorizontalAlignment(const ControlTemplate& t) {
+    switch (AlignmentOf(t)) {
+    case TextAlignment::Center:
+        return Qt::AlignHCenter;
+    case TextAlignment::Right:
+        return Qt::AlignRight;
+    case TextAlignment::Left:
+        break;
     }
+    return Qt::AlignLeft;
 }
 
 // Qt's name for why the focus moved; a line edit selects its text for Tab
@@ -68,8 +69,7 @@ QString Text(std::string_view text) {
 
 QtDialogHost::QtDialogHost(QtPlatform& platform, CDialog& dialog, const DialogTemplate& tmpl,
                            QWidget* owner)
-    : DialogDriverBase(platform.Answers()), m_platform(platform), m_dialog(dialog),
-      m_template(tmpl), m_owner(owner), m_manager(dialog, *this) {}
+    : ManagedDialogHost(platform, dialog, tmpl), m_platform(platform), m_owner(owner) {}
 
 QtDialogHost::~QtDialogHost() {
     if (m_window) {
@@ -80,15 +80,15 @@ QtDialogHost::~QtDialogHost() {
 
 void QtDialogHost::BuildWindow() {
     m_window = new QtDialogWindow(*this, m_owner);
-    m_window->setObjectName(QStringLiteral("IDD_%1").arg(m_template.id));
-    m_window->setWindowTitle(Text(m_template.caption));
+    m_window->setObjectName(QStringLiteral("IDD_%1").arg(Template().id));
+    m_window->setWindowTitle(Text(Template().caption));
     const QFont font =
-        FontChoice::ForTemplate(std::string(m_template.fontName), m_template.fontPoints);
+        FontChoice::ForTemplate(std::string(Template().fontName), Template().fontPoints);
     m_window->setFont(font);
     const DialogUnits units = QtDialogUnits::ForFont(font);
-    m_window->setFixedSize(units.ToPixelsX(m_template.cx), units.ToPixelsY(m_template.cy));
-    m_widgets.reserve(m_template.controls.size());
-    for (const ControlTemplate& t : m_template.controls) {
+    m_window->setFixedSize(units.ToPixelsX(Template().cx), units.ToPixelsY(Template().cy));
+    m_widgets.reserve(Template().controls.size());
+    for (const ControlTemplate& t : Template().controls) {
         QWidget* widget = MakeControl(t);
         widget->setGeometry(QtDialogUnits::ToPixels(units, QRect(t.x, t.y, t.cx, t.cy)));
         widget->setObjectName(ControlNames::ObjectName(t.id));
@@ -105,14 +105,17 @@ void QtDialogHost::BuildWindow() {
 
 QWidget* QtDialogHost::MakeControl(const ControlTemplate& t) {
     QWidget* widget = nullptr;
-    switch (t.controlClass) {
-    case ControlClass::Edit:
+    switch (KindOf(t)) {
+    case ControlKind::Edit:
         widget = MakeEdit(t);
         break;
-    case ControlClass::Button:
+    case ControlKind::Button:
+    case ControlKind::Check:
+    case ControlKind::Frame:
         widget = MakeButton(t);
         break;
-    case ControlClass::Static:
+    case ControlKind::Icon:
+    case ControlKind::Static:
         widget = MakeStatic(t);
         break;
     }
@@ -124,7 +127,7 @@ QWidget* QtDialogHost::MakeControl(const ControlTemplate& t) {
 
 QWidget* QtDialogHost::MakeStatic(const ControlTemplate& t) {
     auto* label = new QLabel(m_window.data());
-    if ((t.style & SS_TYPEMASK) == SS_ICON) {
+    if (KindOf(t) == ControlKind::Icon) {
         label->setPixmap(QtIcons::Pixmap(t.iconId, 32));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setAccessibleDescription(QtIcons::Description(t.iconId));
@@ -135,25 +138,23 @@ QWidget* QtDialogHost::MakeStatic(const ControlTemplate& t) {
             text.replace(QLatin1Char('&'), QStringLiteral("&&"));
         }
         label->setText(text);
-        label->setAlignment(StaticAlignment(t.style));
+        label->setAlignment(HorizontalAlignment(t) | Qt::AlignTop);
         label->setWordWrap(true);
     }
-    m_peers.push_back(std::make_unique<QtStaticPeer>(t.id, label));
-    m_manager.Add(t, *m_peers.back());
+    AddControl(t, std::make_unique<QtStaticPeer>(t.id, label));
     return label;
 }
 
 QWidget* QtDialogHost::MakeButton(const ControlTemplate& t) {
-    const std::uint32_t kind = t.style & BS_TYPEMASK;
-    if (kind == BS_GROUPBOX) {
+    const ControlKind kind = KindOf(t);
+    if (kind == ControlKind::Frame) {
         auto* group = new QGroupBox(Text(t.text), m_window.data());
         group->setFocusPolicy(Qt::NoFocus);
-        m_peers.push_back(std::make_unique<QtButtonPeer>(t.id, group));
-        m_manager.Add(t, *m_peers.back());
+        AddControl(t, std::make_unique<QtButtonPeer>(t.id, group));
         return group;
     }
     QAbstractButton* button = nullptr;
-    if (kind == BS_AUTOCHECKBOX) {
+    if (kind == ControlKind::Check) {
         auto* box = new QCheckBox(Text(t.text), m_window.data());
         // Filled, so that a frame drawn beneath does not run through it.
         box->setAutoFillBackground(true);
@@ -161,7 +162,7 @@ QWidget* QtDialogHost::MakeButton(const ControlTemplate& t) {
     } else {
         auto* push = new QPushButton(Text(t.text), m_window.data());
         push->setAutoDefault(false);
-        push->setDefault(kind == BS_DEFPUSHBUTTON);
+        push->setDefault((t.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
         button = push;
     }
     // A click leaves the focus where it is; only tab stops take it by Tab.
@@ -169,19 +170,16 @@ QWidget* QtDialogHost::MakeButton(const ControlTemplate& t) {
     // Qt has toggled a check box already when it says it was clicked.
     const int id = t.id;
     QObject::connect(button, &QAbstractButton::clicked, m_window.data(),
-                     [this, id] { m_manager.Command(id); });
-    m_peers.push_back(std::make_unique<QtButtonPeer>(t.id, button));
-    m_manager.Add(t, *m_peers.back());
+                     [this, id] { Manager().Command(id); });
+    AddControl(t, std::make_unique<QtButtonPeer>(t.id, button));
     return button;
 }
 
 QWidget* QtDialogHost::MakeEdit(const ControlTemplate& t) {
     auto* edit = new QtEdit(t.id, StandardEdit::CreationStyle(t.style), t.cy, m_window.data());
     edit->setFocusPolicy((t.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
-    if ((t.exStyle & WS_EX_RIGHT) != 0) {
-        // Right-aligned whatever the edit style says, as the native edit
-        // control draws it.
-        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (AlignmentOf(t) != TextAlignment::Left) {
+        edit->setAlignment(HorizontalAlignment(t) | Qt::AlignVCenter);
     }
     if ((t.exStyle & WS_EX_TRANSPARENT) != 0) {
         QPalette palette = edit->palette();
@@ -190,8 +188,8 @@ QWidget* QtDialogHost::MakeEdit(const ControlTemplate& t) {
     }
     // What an input method commits comes as the keys the logic expects.
     const std::size_t index = m_widgets.size();
-    edit->SetKeyRoute([this, index](const KeyStroke& key) { m_manager.KeyTo(index, key); });
-    m_manager.AddEdit(t, *edit);
+    edit->SetKeyRoute([this, index](const KeyStroke& key) { Manager().KeyTo(index, key); });
+    AddEdit(t, *edit);
     return edit;
 }
 
@@ -200,11 +198,11 @@ QWidget* QtDialogHost::MakeEdit(const ControlTemplate& t) {
 void QtDialogHost::SetBuddies() {
     for (std::size_t i = 0; i < m_widgets.size(); ++i) {
         auto* label = qobject_cast<QLabel*>(m_widgets[i]);
-        if (!label || (m_template.controls[i].style & SS_NOPREFIX) != 0) {
+        if (!label || (Template().controls[i].style & SS_NOPREFIX) != 0) {
             continue;
         }
         for (std::size_t j = i + 1; j < m_widgets.size(); ++j) {
-            if ((m_template.controls[j].style & WS_TABSTOP) != 0) {
+            if ((Template().controls[j].style & WS_TABSTOP) != 0) {
                 label->setBuddy(m_widgets[j]);
                 break;
             }
@@ -217,7 +215,7 @@ void QtDialogHost::SetBuddies() {
 void QtDialogHost::SetTabOrder() {
     QWidget* previous = nullptr;
     for (std::size_t i = 0; i < m_widgets.size(); ++i) {
-        if ((m_template.controls[i].style & WS_TABSTOP) == 0) {
+        if ((Template().controls[i].style & WS_TABSTOP) == 0) {
             continue;
         }
         if (previous) {
@@ -237,66 +235,42 @@ std::optional<std::size_t> QtDialogHost::IndexOf(const QWidget* widget) const {
 }
 
 QWidget* QtDialogHost::ControlWidget(int id) const {
-    const std::optional<std::size_t> index = m_manager.IndexOf(id);
+    const std::optional<std::size_t> index = Manager().IndexOf(id);
     return index ? m_widgets[*index] : nullptr;
 }
 
 QRect QtDialogHost::TemplateRect(std::size_t index) const {
-    const ControlTemplate& t = m_template.controls.at(index);
+    const ControlTemplate& t = Template().controls.at(index);
     return QRect(t.x, t.y, t.cx, t.cy);
 }
 
-// Builds the window and runs its initialisation, once.
-void QtDialogHost::EnsureCreated() {
-    if (!m_created) {
-        m_created = true;
-        BuildWindow();
-        m_manager.Init();
-    }
-}
-
-void QtDialogHost::Create() {
-    EnsureCreated();
-    if (!IsEnded() && !m_window->isVisible()) {
+void QtDialogHost::ShowWindow() {
+    if (!m_window->isVisible()) {
         m_window->show();
         m_window->activateWindow();
     }
 }
 
 int QtDialogHost::RunModal() {
-    EnsureCreated();
+    EnsureBuilt();
     if (!IsEnded()) {
         if (m_platform.HasModalHook()) {
             QTimer::singleShot(0, m_window.data(),
-                               [this] { m_platform.PlayModalHook(m_dialog, Driver(), *this); });
+                               [this] { m_platform.PlayModalHook(Dialog(), Driver(), *this); });
         }
         m_window->exec();
     }
     if (!IsEnded()) {
         End(IDCANCEL);
     }
-    return m_result;
+    return Result();
 }
 
-void QtDialogHost::End(int result) {
-    if (IsEnded()) {
-        return;
-    }
-    m_manager.End();
-    m_result = result;
+void QtDialogHost::CloseWindow() {
     if (m_window) {
         m_window->DropPosted();
-        m_window->done(result);
+        m_window->done(Result());
     }
-    m_dialog.HandleDestroy();
-}
-
-ControlPeer* QtDialogHost::Bind(int id, CWnd& wnd) {
-    return m_manager.Bind(id, wnd);
-}
-
-void QtDialogHost::Post(unsigned message, WPARAM wParam, LPARAM lParam) {
-    m_manager.Post(message, wParam, lParam);
 }
 
 void QtDialogHost::PostedLater() {
@@ -306,15 +280,11 @@ void QtDialogHost::PostedLater() {
 }
 
 void QtDialogHost::DeliverPosted() {
-    m_manager.DeliverPosted();
+    Manager().DeliverPosted();
 }
 
 int QtDialogHost::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
     return QtMessageBox::Show(m_window.data(), text, caption, type, m_platform.ScriptedAnswers());
-}
-
-void QtDialogHost::AppendSystemMenu(unsigned flags, unsigned id, const std::string& text) {
-    m_systemMenu.push_back({flags, id, text});
 }
 
 void QtDialogHost::SetIcon(HICON icon, bool) {
@@ -325,12 +295,12 @@ void QtDialogHost::SetIcon(HICON icon, bool) {
 }
 
 void QtDialogHost::KeyPressed(QWidget* target, const QKeyEvent& key) {
-    m_manager.KeyTo(IndexOf(target), QtKeyTranslator::Stroke(key));
+    Manager().KeyTo(IndexOf(target), QtKeyTranslator::Stroke(key));
 }
 
 void QtDialogHost::FocusArrived(QWidget* widget) {
     if (const std::optional<std::size_t> index = IndexOf(widget)) {
-        m_manager.NoteFocus(*index);
+        Manager().NoteFocus(*index);
     }
 }
 
@@ -339,11 +309,11 @@ void QtDialogHost::ShowFocus(std::size_t index, FocusReason reason) {
 }
 
 void QtDialogHost::Command(int id) {
-    m_manager.Command(id);
+    Manager().Command(id);
 }
 
 void QtDialogHost::SystemCommand(unsigned id) {
-    m_manager.SysCommand(id);
+    Manager().SysCommand(id);
 }
 
 bool QtDialogHost::ShowSystemMenu() {
@@ -364,12 +334,7 @@ void QtDialogHost::ShowSystemMenu(const QPoint& globalPos) {
     QMenu menu(m_window.data());
     menu.setObjectName(QStringLiteral("SystemMenu"));
     menu.setAccessibleName(QStringLiteral("System menu"));
-    // The system menu's own item; the window's items follow it.
-    const ApplicationResources* resources = AfxGetResources();
-    QAction* close = menu.addAction(
-        Text(resources ? resources->Text(FrameworkText::CloseMenuItem) : std::string_view()));
-    close->setData(SC_CLOSE);
-    for (const MenuItem& item : m_systemMenu) {
+    for (const MenuItem& item : ShownSystemMenu()) {
         if ((item.flags & MF_SEPARATOR) != 0) {
             menu.addSeparator();
         } else {
@@ -394,7 +359,7 @@ void QtDialogHost::SendKey(QWidget* target, const KeyStroke& key) {
 }
 
 void QtDialogHost::Type(const KeyStroke& key) {
-    if (IsEnded() || !m_created) {
+    if (!IsLive()) {
         return;
     }
     QWidget* target = m_window->focusWidget();
@@ -408,7 +373,7 @@ void QtDialogHost::Type(const KeyStroke& key) {
         QCoreApplication::sendEvent(target, &commit);
     } else if (key.vk == 0) {
         // A character sent by a program, without a key.
-        m_manager.KeyTo(IndexOf(target), key);
+        Manager().KeyTo(IndexOf(target), key);
     } else {
         SendKey(target, key);
     }
@@ -416,7 +381,7 @@ void QtDialogHost::Type(const KeyStroke& key) {
 }
 
 void QtDialogHost::Click(int id) {
-    const std::optional<std::size_t> index = IsEnded() ? std::nullopt : m_manager.IndexOf(id);
+    const std::optional<std::size_t> index = IsEnded() ? std::nullopt : Manager().IndexOf(id);
     auto* button = index ? qobject_cast<QAbstractButton*>(m_widgets[*index]) : nullptr;
     if (button) {
         button->click();
@@ -424,22 +389,6 @@ void QtDialogHost::Click(int id) {
     DeliverPosted();
 }
 
-void QtDialogHost::SelectWithMouse(int id, int start, int end) {
-    m_manager.SelectWithMouse(id, start, end);
-}
-
-void QtDialogHost::SysCommand(unsigned id) {
-    m_manager.SysCommand(id);
-}
-
 void QtDialogHost::SetClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
-}
-
-ControlPeer* QtDialogHost::PeerOf(int id) const {
-    return m_manager.Peer(id);
-}
-
-int QtDialogHost::FocusedControl() const {
-    return m_manager.FocusedId();
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "framework/backend/DialogHost.h"
-#include "framework/shared/DialogDriverBase.h"
-#include "framework/shared/DialogManager.h"
+#include "framework/shared/ManagedDialogHost.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -29,30 +27,20 @@ struct DialogTemplate;
 // follows it); the system menu as the window's context menu; and the
 // scripted input (DialogDriver) as synthesised key events on the real
 // widgets.
-class QtDialogHost : public DialogHost, public DialogDriverBase, private DialogView {
+class QtDialogHost : public ManagedDialogHost {
 public:
     QtDialogHost(QtPlatform& platform, CDialog& dialog, const DialogTemplate& tmpl, QWidget* owner);
     ~QtDialogHost() override;
 
     // DialogHost
-    void Create() override;
     int RunModal() override;
-    void End(int result) override;
-    bool IsEnded() const override { return m_manager.IsEnded(); }
-    ControlPeer* Bind(int id, CWnd& wnd) override;
-    void Post(unsigned message, WPARAM wParam, LPARAM lParam) override;
     int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
-    void AppendSystemMenu(unsigned flags, unsigned id, const std::string& text) override;
     void SetIcon(HICON icon, bool big) override;
-    DialogDriver& Driver() override { return *this; }
 
-    // DialogDriver
+    // DialogDriver: keys and clicks as synthesised events on the widgets.
     void Type(const KeyStroke& key) override;
     void Click(int id) override;
-    void SelectWithMouse(int id, int start, int end) override;
-    void SysCommand(unsigned id) override;
     void SetClipboardText(const std::string& text) override;
-    int FocusedControl() const override;
 
     // From the window: a key pressed in it or in one of its controls, the
     // focus that Qt moved to a control, what was posted, the window's own
@@ -73,17 +61,6 @@ public:
     std::size_t ControlCount() const { return m_widgets.size(); }
     // The rectangle of control index in the template, in dialog units.
     QRect TemplateRect(std::size_t index) const;
-    const DialogTemplate& Template() const { return m_template; }
-    int Result() const { return m_result; }
-    struct MenuItem {
-        unsigned flags = 0;
-        unsigned id = 0;
-        std::string text;
-    };
-    const std::vector<MenuItem>& SystemMenu() const { return m_systemMenu; }
-
-protected:
-    ControlPeer* PeerOf(int id) const override;
 
 private:
     // DialogView
@@ -91,9 +68,11 @@ private:
     void PostedLater() override;
     bool ShowSystemMenu() override;
     bool ShowControlMenu(std::size_t index) override;
+    // ManagedDialogHost
+    void BuildWindow() override;
+    void ShowWindow() override;
+    void CloseWindow() override;
 
-    void EnsureCreated();
-    void BuildWindow();
     QWidget* MakeControl(const ControlTemplate& t);
     QWidget* MakeStatic(const ControlTemplate& t);
     QWidget* MakeButton(const ControlTemplate& t);
@@ -104,17 +83,9 @@ private:
     void SendKey(QWidget* target, const KeyStroke& key);
 
     QtPlatform& m_platform;
-    CDialog& m_dialog;
-    const DialogTemplate& m_template;
     QWidget* m_owner;
-    DialogManager m_manager;
     // Guarded: an owner window that goes first takes this one with it.
     QPointer<QtDialogWindow> m_window;
-    // The controls' widgets in template order; the peers of those that are
-    // not their own peer (an edit is).
+    // The controls' widgets in template order.
     std::vector<QWidget*> m_widgets;
-    std::vector<std::unique_ptr<ControlPeer>> m_peers;
-    std::vector<MenuItem> m_systemMenu;
-    bool m_created = false;
-    int m_result = 0;
 };

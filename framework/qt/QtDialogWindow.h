@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/api/WinDefs.h"
+#include "framework/types/WinDefs.h"
 
 #include <QDialog>
 #include <QEvent>

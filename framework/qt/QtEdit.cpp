@@ -1,8 +1,8 @@
 #include "framework/qt/QtEdit.h"
 
-#include "framework/api/DialogTemplate.h"
-#include "framework/api/KeyCodes.h"
 #include "framework/shared/Utf16.h"
+#include "framework/types/DialogTemplate.h"
+#include "framework/types/KeyCodes.h"
 
 #include <QAction>
 #include <QClipboard>

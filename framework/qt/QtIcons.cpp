@@ -1,13 +1,14 @@
 #include "framework/qt/QtIcons.h"
 
-#include "framework/api/ApplicationResources.h"
+#include "framework/backend/PlatformClient.h"
+#include "framework/types/ApplicationResources.h"
 
 #include <vector>
 
 namespace {
 
 std::vector<IconPicture> Pictures(int resourceId) {
-    const ApplicationResources* resources = AfxGetResources();
+    const ApplicationResources* resources = ClientResources();
     return resources ? resources->IconPictures(resourceId) : std::vector<IconPicture>();
 }
 
@@ -36,7 +37,7 @@ QPixmap QtIcons::Pixmap(int resourceId, int size) {
 }
 
 QString QtIcons::Description(int resourceId) {
-    const ApplicationResources* resources = AfxGetResources();
+    const ApplicationResources* resources = ClientResources();
     const std::string_view text =
         resources ? resources->IconDescription(resourceId) : std::string_view();
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

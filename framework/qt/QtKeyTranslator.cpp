@@ -1,7 +1,7 @@
 #include "framework/qt/QtKeyTranslator.h"
 
-#include "framework/api/KeyCodes.h"
 #include "framework/shared/KeyTranslation.h"
+#include "framework/types/KeyCodes.h"
 
 #include <QKeyEvent>
 

@@ -1,8 +1,8 @@
 #include "framework/qt/QtMessageBox.h"
 
-#include "framework/api/ApplicationResources.h"
-#include "framework/api/WinDefs.h"
 #include "framework/backend/MessageBoxAnswers.h"
+#include "framework/shared/MessageBoxRules.h"
+#include "framework/types/WinDefs.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -12,21 +12,16 @@
 
 namespace {
 
-constexpr unsigned kIconHand = 0x10;
-constexpr unsigned kIconInformation = 0x40;
-
 // The boxes shown, for tests.
 std::vector<QtMessageBox::Shown>& TheShown() {
     static std::vector<QtMessageBox::Shown> shown;
     return shown;
 }
 
-// A button's caption in the program's language; Qt's own without one.
+// A button's caption in the program's language.
 void Name(QAbstractButton* button, FrameworkText caption) {
-    const ApplicationResources* resources = AfxGetResources();
-    const std::string_view text = resources ? resources->Text(caption) : std::string_view();
-    if (button && !text.empty()) {
-        button->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    if (button) {
+        button->setText(QString::fromStdString(MessageBoxRules::ButtonCaption(caption)));
     }
 }
 
@@ -41,30 +36,26 @@ QStringList ButtonTexts(const QMessageBox& box) {
 } // namespace
 
 QMessageBox::Icon QtMessageBox::IconFor(unsigned type) {
-    switch (type & MB_ICONMASK) {
-    case kIconHand:
+    switch (MessageBoxRules::IconOf(type)) {
+    case BoxIcon::Stop:
         return QMessageBox::Critical;
-    case MB_ICONQUESTION:
+    case BoxIcon::Question:
         return QMessageBox::Question;
-    case MB_ICONEXCLAMATION:
+    case BoxIcon::Exclamation:
         return QMessageBox::Warning;
-    case kIconInformation:
+    case BoxIcon::Information:
         return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
+    case BoxIcon::None:
+        break;
     }
+    return QMessageBox::NoIcon;
 }
 
 QMessageBox::StandardButtons QtMessageBox::ButtonsFor(unsigned type) {
-    if (ShownType(type) == MB_OKCANCEL) {
+    if (MessageBoxRules::HasCancel(type)) {
         return QMessageBox::Ok | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
-}
-
-unsigned QtMessageBox::ShownType(unsigned type) {
-    // The program asks only these two; any other kind shows OK alone.
-    return (type & MB_TYPEMASK) == MB_OKCANCEL ? MB_OKCANCEL : MB_OK;
 }
 
 int QtMessageBox::AnswerFor(QMessageBox::StandardButton button) {
@@ -94,7 +85,7 @@ int QtMessageBox::Show(QWidget* owner, const std::string& text, const std::strin
     QString accessibleName;
     bool textShown = false;
     if (answers) {
-        const int answer = answers->Take(ShownType(type));
+        const int answer = answers->Take(MessageBoxRules::ShownType(type));
         QTimer::singleShot(0, &box, [&box, &modal, &accessibleName, &textShown, answer] {
             modal = QApplication::activeModalWidget() == &box;
             if (QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(&box)) {
@@ -112,11 +103,8 @@ int QtMessageBox::Show(QWidget* owner, const std::string& text, const std::strin
     }
     box.exec();
     QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
-    if (clicked == QMessageBox::NoButton) {
-        clicked = box.standardButtons().testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel
-                                                                      : QMessageBox::Ok;
-    }
-    const int result = AnswerFor(clicked);
+    const int result = clicked == QMessageBox::NoButton ? MessageBoxRules::DismissAnswer(type)
+                                                        : AnswerFor(clicked);
     TheShown().push_back({box.text(), box.windowTitle(), box.icon(), box.standardButtons(), modal,
                           accessibleName, textShown, owner, ButtonTexts(box), result});
     return result;

@@ -43,8 +43,6 @@ public:
 
     static QMessageBox::Icon IconFor(unsigned type);
     static QMessageBox::StandardButtons ButtonsFor(unsigned type);
-    // The message box type whose buttons ButtonsFor(type) shows.
-    static unsigned ShownType(unsigned type);
     static int AnswerFor(QMessageBox::StandardButton button);
     static QMessageBox::StandardButton ButtonFor(int answer, QMessageBox::StandardButtons buttons);
 };

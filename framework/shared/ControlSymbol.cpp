@@ -1,8 +1,9 @@
 #include "framework/shared/ControlSymbol.h"
 
-#include "framework/api/ApplicationResources.h"
-#include "framework/api/DialogTemplate.h"
-#include "framework/api/WinDefs.h"
+#include "framework/backend/PlatformClient.h"
+#include "framework/types/ApplicationResources.h"
+#include "framework/types/DialogTemplate.h"
+#include "framework/types/WinDefs.h"
 
 std::string ControlSymbolOf(int id) {
     switch (id) {
@@ -15,7 +16,7 @@ std::string ControlSymbolOf(int id) {
     default:
         break;
     }
-    const ApplicationResources* resources = AfxGetResources();
+    const ApplicationResources* resources = ClientResources();
     const std::string_view symbol = resources ? resources->ControlName(id) : std::string_view();
     return symbol.empty() ? "ID_" + std::to_string(id) : std::string(symbol);
 }

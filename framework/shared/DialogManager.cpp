@@ -2,10 +2,11 @@
 
 #include "framework/api/CDialog.h"
 #include "framework/api/CWnd.h"
-#include "framework/api/DialogTemplate.h"
-#include "framework/api/KeyCodes.h"
 #include "framework/backend/ControlPeer.h"
+#include "framework/shared/ControlKind.h"
 #include "framework/shared/StandardEdit.h"
+#include "framework/types/DialogTemplate.h"
+#include "framework/types/KeyCodes.h"
 
 namespace {
 
@@ -13,20 +14,17 @@ bool IsTabStop(const ControlTemplate& t) {
     return (t.style & WS_TABSTOP) != 0;
 }
 
-bool IsKind(const ControlTemplate& t, std::uint32_t kind) {
-    return t.controlClass == ControlClass::Button && (t.style & BS_TYPEMASK) == kind;
-}
-
 // A push button or check box: what Space and a click act on.
 bool IsButton(const ControlTemplate& t) {
-    return t.controlClass == ControlClass::Button && !IsKind(t, BS_GROUPBOX);
+    const ControlKind kind = KindOf(t);
+    return kind == ControlKind::Button || kind == ControlKind::Check;
 }
 
 // A text whose mnemonic is the next tab stop's: a label or a frame.
 bool IsLabel(const ControlTemplate& t) {
-    const bool text = t.controlClass == ControlClass::Static &&
-                      (t.style & SS_TYPEMASK) != SS_ICON && (t.style & SS_NOPREFIX) == 0;
-    return text || IsKind(t, BS_GROUPBOX);
+    const ControlKind kind = KindOf(t);
+    return (kind == ControlKind::Static && (t.style & SS_NOPREFIX) == 0) ||
+           kind == ControlKind::Frame;
 }
 
 // The key of the letter or digit after the '&' that marks a mnemonic ("&&"
@@ -288,7 +286,7 @@ void DialogManager::Click(int id) {
 
 // A click on a button: an automatic check box flips, then the command.
 void DialogManager::Press(Control& control) {
-    if (IsKind(*control.tmpl, BS_AUTOCHECKBOX)) {
+    if (KindOf(*control.tmpl) == ControlKind::Check) {
         if (ButtonPeer* button = control.peer->AsButton())
             button->SetCheck(button->GetCheck() == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
     }

@@ -1,6 +1,6 @@
 #include "framework/shared/KeyTranslation.h"
 
-#include "framework/api/KeyCodes.h"
+#include "framework/types/KeyCodes.h"
 
 #include <array>
 #include <utility>

@@ -1,5 +1,6 @@
 #include "framework/shared/ModelEdit.h"
 
+#include "framework/shared/MemoryClipboard.h"
 #include "framework/shared/Utf8.h"
 
 #include <algorithm>
@@ -42,4 +43,12 @@ void ModelEdit::SetSel(int start, int end) {
 void ModelEdit::Show(const Content& content) {
     m_content = content;
     Shown();
+}
+
+std::u32string ModelEdit::ClipboardText() const {
+    return DecodeUtf8(MemoryClipboard::Text());
+}
+
+void ModelEdit::SetClipboardText(const std::u32string& text) {
+    MemoryClipboard::SetText(EncodeUtf8(text));
 }

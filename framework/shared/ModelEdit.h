@@ -3,7 +3,7 @@
 // An edit control whose text, anchor and caret live in memory, with the
 // standard processing of StandardEdit: the whole of the headless edit, and
 // the model a backend mirrors into a toolkit's element of its own (Shown).
-// What it lacks is the clipboard, which is the backend's.
+// Its clipboard is the process's text in memory (MemoryClipboard).
 
 #include "framework/shared/StandardEdit.h"
 
@@ -30,6 +30,8 @@ protected:
     void Show(const Content& content) override;
     std::uint32_t Style() const override { return m_style; }
     int HeightInDialogUnits() const override { return m_height; }
+    std::u32string ClipboardText() const override;
+    void SetClipboardText(const std::u32string& text) override;
 
     // The text or the selection changed; a backend that shows them shows
     // them now.

@@ -3,7 +3,7 @@
 // The messages posted to a dialog (CDialog::PostMessage), waiting in the
 // order posted until the handler that posted them has returned.
 
-#include "framework/api/WinDefs.h"
+#include "framework/types/WinDefs.h"
 
 #include <deque>
 

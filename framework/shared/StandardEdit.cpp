@@ -1,7 +1,7 @@
 #include "framework/shared/StandardEdit.h"
 
-#include "framework/api/DialogTemplate.h"
-#include "framework/api/KeyCodes.h"
+#include "framework/types/DialogTemplate.h"
+#include "framework/types/KeyCodes.h"
 
 #include <algorithm>
 

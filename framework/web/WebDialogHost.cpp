@@ -1,14 +1,16 @@
 #include "framework/web/WebDialogHost.h"
 
-#include "framework/api/ApplicationResources.h"
 #include "framework/api/CDialog.h"
-#include "framework/api/DialogTemplate.h"
-#include "framework/api/KeyCodes.h"
+#include "framework/backend/PlatformClient.h"
+#include "framework/shared/ControlKind.h"
 #include "framework/shared/ControlSymbol.h"
 #include "framework/shared/FaceChoice.h"
+#include "framework/shared/MemoryClipboard.h"
 #include "framework/shared/StandardEdit.h"
 #include "framework/shared/Utf8.h"
-#include "framework/web/WebClipboard.h"
+#include "framework/types/ApplicationResources.h"
+#include "framework/types/DialogTemplate.h"
+#include "framework/types/KeyCodes.h"
 #include "framework/web/WebControls.h"
 #include "framework/web/WebDom.h"
 #include "framework/web/WebEdit.h"
@@ -44,38 +46,6 @@ std::string CssFont(double pixels, const std::string& families) {
     return size + families;
 }
 
-ControlKind KindOf(const ControlTemplate& t) {
-    switch (t.controlClass) {
-    case ControlClass::Edit:
-        return ControlKind::Edit;
-    case ControlClass::Button:
-        switch (t.style & BS_TYPEMASK) {
-        case BS_GROUPBOX:
-            return ControlKind::Frame;
-        case BS_AUTOCHECKBOX:
-            return ControlKind::Check;
-        default:
-            return ControlKind::Button;
-        }
-    case ControlClass::Static:
-        break;
-    }
-    return (t.style & SS_TYPEMASK) == SS_ICON ? ControlKind::Icon : ControlKind::Static;
-}
-
-// 0 left, 1 centre, 2 right: an edit's style, or WS_EX_RIGHT, which
-// right-aligns it whatever the style says, as the native edit draws it; a
-// label's style.
-int AlignmentOf(const ControlTemplate& t) {
-    if (t.controlClass == ControlClass::Edit) {
-        if ((t.exStyle & WS_EX_RIGHT) != 0)
-            return 2;
-        return (t.style & 0x3u) == ES_CENTER ? 1 : (t.style & 0x3u) == ES_RIGHT ? 2 : 0;
-    }
-    const std::uint32_t kind = t.style & SS_TYPEMASK;
-    return kind == SS_CENTER ? 1 : kind == SS_RIGHT ? 2 : 0;
-}
-
 int FlagsOf(const ControlTemplate& t, const ApplicationResources* resources) {
     int flags = 0;
     if ((t.style & WS_TABSTOP) != 0)
@@ -94,7 +64,7 @@ int FlagsOf(const ControlTemplate& t, const ApplicationResources* resources) {
 }
 
 std::string FrameworkWords(FrameworkText text) {
-    const ApplicationResources* resources = AfxGetResources();
+    const ApplicationResources* resources = ClientResources();
     return std::string(resources ? resources->Text(text) : std::string_view());
 }
 
@@ -102,8 +72,7 @@ std::string FrameworkWords(FrameworkText text) {
 
 WebDialogHost::WebDialogHost(WebPlatform& platform, CDialog& dialog, const DialogTemplate& tmpl,
                              WebDialogHost* owner)
-    : DialogDriverBase(platform.Answers()), m_platform(platform), m_dialog(dialog),
-      m_template(tmpl), m_owner(owner), m_manager(dialog, *this) {}
+    : ManagedDialogHost(platform, dialog, tmpl), m_platform(platform), m_owner(owner) {}
 
 WebDialogHost::~WebDialogHost() {
     if (m_handle >= 0) {
@@ -112,27 +81,28 @@ WebDialogHost::~WebDialogHost() {
     }
 }
 
-void WebDialogHost::Build() {
-    const std::string families = FontFamilies(m_template.fontName);
-    const double pixels = FontPixels(m_template.fontPoints);
+void WebDialogHost::BuildWindow() {
+    const std::string families = FontFamilies(Template().fontName);
+    const double pixels = FontPixels(Template().fontPoints);
     const std::string font = CssFont(pixels, families);
     std::int32_t metrics[2] = {0, 0};
     zeitel_web_measure(font.c_str(), DialogUnits::kLetters, metrics);
     m_units = DialogUnits::FromMetrics(metrics[0], metrics[1]);
-    const std::string elementId = "IDD_" + std::to_string(m_template.id);
+    const std::string elementId = "IDD_" + std::to_string(Template().id);
     m_handle = zeitel_web_create_dialog(
-        m_owner ? 1 : 0, elementId.c_str(), std::string(m_template.caption).c_str(),
-        families.c_str(), pixels, m_units.ToPixelsX(m_template.cx),
-        m_units.ToPixelsY(m_template.cy), FrameworkWords(FrameworkText::CloseMenuItem).c_str());
+        m_owner ? 1 : 0, elementId.c_str(), std::string(Template().caption).c_str(),
+        families.c_str(), pixels, m_units.ToPixelsX(Template().cx),
+        m_units.ToPixelsY(Template().cy), FrameworkWords(FrameworkText::CloseMenuItem).c_str());
     WebEvents::Register(m_handle, *this);
-    m_edits.assign(m_template.controls.size(), nullptr);
-    m_buttons.assign(m_template.controls.size(), nullptr);
-    for (std::size_t i = 0; i < m_template.controls.size(); ++i)
-        AddControl(i, m_template.controls[i]);
+    m_edits.assign(Template().controls.size(), nullptr);
+    m_buttons.assign(Template().controls.size(), nullptr);
+    for (std::size_t i = 0; i < Template().controls.size(); ++i)
+        MakeControl(i, Template().controls[i]);
+    zeitel_web_show(m_handle);
 }
 
-void WebDialogHost::AddControl(std::size_t index, const ControlTemplate& t) {
-    const ApplicationResources* resources = AfxGetResources();
+void WebDialogHost::MakeControl(std::size_t index, const ControlTemplate& t) {
+    const ApplicationResources* resources = ClientResources();
     const ControlKind kind = KindOf(t);
     DialogUnits::Rect rect = m_units.ToPixels({t.x, t.y, t.cx, t.cy});
     if (kind == ControlKind::Frame) {
@@ -146,7 +116,7 @@ void WebDialogHost::AddControl(std::size_t index, const ControlTemplate& t) {
     const int at = static_cast<int>(index);
     zeitel_web_add_control(m_handle, at, static_cast<int>(kind), t.id, symbol.c_str(),
                            std::string(t.text).c_str(), rect.x, rect.y, rect.width, rect.height,
-                           name.c_str(), FlagsOf(t, resources), AlignmentOf(t));
+                           name.c_str(), FlagsOf(t, resources), static_cast<int>(AlignmentOf(t)));
     const std::string text(t.text);
     switch (kind) {
     case ControlKind::Edit: {
@@ -154,8 +124,7 @@ void WebDialogHost::AddControl(std::size_t index, const ControlTemplate& t) {
                                               StandardEdit::CreationStyle(t.style), t.cy);
         m_edits[index] = edit.get();
         edit->SetText(text);
-        m_manager.AddEdit(t, *edit);
-        m_peers.push_back(std::move(edit));
+        AddEdit(t, std::move(edit));
         return;
     }
     case ControlKind::Button:
@@ -163,22 +132,21 @@ void WebDialogHost::AddControl(std::size_t index, const ControlTemplate& t) {
     case ControlKind::Frame: {
         auto button = std::make_unique<WebButton>(m_handle, at, t.id, text);
         m_buttons[index] = button.get();
-        m_peers.push_back(std::move(button));
-        break;
+        AddControl(t, std::move(button));
+        return;
     }
     case ControlKind::Icon:
         DrawIcon(at, t.iconId, 32);
         [[fallthrough]];
     case ControlKind::Static:
-        m_peers.push_back(std::make_unique<WebStatic>(m_handle, at, t.id, text));
-        break;
+        AddControl(t, std::make_unique<WebStatic>(m_handle, at, t.id, text));
+        return;
     }
-    m_manager.Add(t, *m_peers.back());
 }
 
 // The icon's picture of that size, else its first.
 void WebDialogHost::DrawIcon(int index, int iconId, int size) {
-    const ApplicationResources* resources = AfxGetResources();
+    const ApplicationResources* resources = ClientResources();
     if (!resources)
         return;
     const std::vector<IconPicture> pictures = resources->IconPictures(iconId);
@@ -193,26 +161,11 @@ void WebDialogHost::DrawIcon(int index, int iconId, int size) {
                          std::string(resources->IconDescription(iconId)).c_str());
 }
 
-// Builds the window, shows it (so that it can take the focus) and runs
-// its initialisation, once.
-void WebDialogHost::EnsureCreated() {
-    if (m_created)
-        return;
-    m_created = true;
-    Build();
-    zeitel_web_show(m_handle);
-    m_manager.Init();
-}
-
-void WebDialogHost::Create() {
-    EnsureCreated();
-}
-
 int WebDialogHost::RunModal() {
-    EnsureCreated();
+    EnsureBuilt();
     if (!IsEnded() && !m_owner)
         zeitel_web_set_state("ready");
-    if (!IsEnded() && !m_platform.PlayModalHook(m_dialog, *this, *this)) {
+    if (!IsEnded() && !m_platform.PlayModalHook(Dialog(), *this, *this)) {
         // The dialog's modal loop: only its own events; what the page sent
         // others while this one is modal (it keeps them inert) is dropped.
         while (!IsEnded()) {
@@ -223,14 +176,10 @@ int WebDialogHost::RunModal() {
     }
     if (!IsEnded())
         End(IDCANCEL);
-    return m_result;
+    return Result();
 }
 
-void WebDialogHost::End(int result) {
-    if (IsEnded())
-        return;
-    m_manager.End();
-    m_result = result;
+void WebDialogHost::CloseWindow() {
     if (m_handle >= 0) {
         WebEvents::Unregister(m_handle);
         zeitel_web_destroy(m_handle);
@@ -238,23 +187,10 @@ void WebDialogHost::End(int result) {
     }
     if (m_owner)
         m_owner->Refocus();
-    m_dialog.HandleDestroy();
-}
-
-ControlPeer* WebDialogHost::Bind(int id, CWnd& wnd) {
-    return m_manager.Bind(id, wnd);
-}
-
-void WebDialogHost::Post(unsigned message, WPARAM wParam, LPARAM lParam) {
-    m_manager.Post(message, wParam, lParam);
 }
 
 int WebDialogHost::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
     return WebMessageBox::Show(this, text, caption, type, m_platform.ScriptedAnswers());
-}
-
-void WebDialogHost::AppendSystemMenu(unsigned flags, unsigned id, const std::string& text) {
-    m_systemMenu.push_back({flags, id, text});
 }
 
 void WebDialogHost::SetIcon(HICON icon, bool big) {
@@ -281,10 +217,7 @@ bool WebDialogHost::ShowSystemMenu() {
 void WebDialogHost::OpenSystemMenu(int x, int y) {
     if (IsEnded())
         return;
-    // The system menu's own item; the window's items follow it.
-    zeitel_web_menu_item(m_handle, 0, static_cast<int>(SC_CLOSE),
-                         FrameworkWords(FrameworkText::CloseMenuItem).c_str());
-    for (const MenuItem& item : m_systemMenu) {
+    for (const MenuItem& item : ShownSystemMenu()) {
         zeitel_web_menu_item(m_handle, (item.flags & MF_SEPARATOR) != 0 ? 1 : 0,
                              static_cast<int>(item.id), item.text.c_str());
     }
@@ -292,7 +225,7 @@ void WebDialogHost::OpenSystemMenu(int x, int y) {
 }
 
 std::optional<std::size_t> WebDialogHost::Target(int index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= m_template.controls.size())
+    if (index < 0 || static_cast<std::size_t>(index) >= Template().controls.size())
         return std::nullopt;
     return static_cast<std::size_t>(index);
 }
@@ -303,9 +236,9 @@ void WebDialogHost::Handle(const WebEvent& event) {
     switch (event.kind) {
     case WebEvent::Kind::Key: {
         if (event.hasClipboard)
-            WebClipboard::SetText(event.clipboard);
+            MemoryClipboard::SetText(event.clipboard);
         const DomKey key{event.key, event.code, event.location, event.shift, event.ctrl, event.alt};
-        m_manager.KeyTo(Target(event.index), WebKeyTranslator::Stroke(key));
+        Manager().KeyTo(Target(event.index), WebKeyTranslator::Stroke(key));
         break;
     }
     case WebEvent::Kind::Text:
@@ -316,14 +249,14 @@ void WebDialogHost::Handle(const WebEvent& event) {
         break;
     case WebEvent::Kind::Focus:
         if (const auto index = Target(event.index))
-            m_manager.NoteFocus(*index);
+            Manager().NoteFocus(*index);
         break;
     case WebEvent::Kind::Select:
         if (const auto index = Target(event.index))
-            m_manager.SelectWithMouse(m_template.controls[*index].id, event.a, event.b);
+            Manager().SelectWithMouse(Template().controls[*index].id, event.a, event.b);
         break;
     case WebEvent::Kind::SysCommand:
-        m_manager.SysCommand(static_cast<unsigned>(event.a));
+        Manager().SysCommand(static_cast<unsigned>(event.a));
         break;
     case WebEvent::Kind::SystemMenu:
         OpenSystemMenu(event.a, event.b);
@@ -342,11 +275,11 @@ void WebDialogHost::Handle(const WebEvent& event) {
 // the element then shows what the model kept.
 void WebDialogHost::TypeText(int index, const std::string& text) {
     const std::optional<std::size_t> target = Target(index);
-    m_manager.KeyTo(target, {.vk = VK_PROCESSKEY});
+    Manager().KeyTo(target, {.vk = VK_PROCESSKEY});
     for (const char32_t ch : DecodeUtf8(text)) {
         if (IsEnded())
             return;
-        m_manager.KeyTo(target, {.vk = 0, .ch = ch});
+        Manager().KeyTo(target, {.vk = 0, .ch = ch});
     }
     if (target && m_edits[*target] && !IsEnded())
         m_edits[*target]->Resync();
@@ -359,33 +292,33 @@ void WebDialogHost::ClickAt(int index, int tick) {
     WebButton* button = target ? m_buttons[*target] : nullptr;
     if (!button)
         return;
-    if (tick >= 0 && KindOf(m_template.controls[*target]) == ControlKind::Check) {
+    if (tick >= 0 && KindOf(Template().controls[*target]) == ControlKind::Check) {
         button->NoteCheck(tick != 0 ? BST_CHECKED : BST_UNCHECKED);
-        m_manager.Command(button->Id());
+        Manager().Command(button->Id());
     } else {
-        m_manager.Click(button->Id());
+        Manager().Click(button->Id());
     }
 }
 
 std::optional<std::size_t> WebDialogHost::LiveIndex(int id) const {
-    return IsEnded() || !m_created ? std::nullopt : m_manager.IndexOf(id);
+    return IsLive() ? Manager().IndexOf(id) : std::nullopt;
 }
 
 void WebDialogHost::Type(const KeyStroke& key) {
-    if (IsEnded() || !m_created)
+    if (!IsLive())
         return;
-    const std::optional<std::size_t> focus = m_manager.FocusIndex();
+    const std::optional<std::size_t> focus = Manager().FocusIndex();
     const int index = focus ? static_cast<int>(*focus) : -1;
     if (key.vk == VK_PROCESSKEY && key.ch != 0) {
         // What an input method commits, without a key of its own.
         zeitel_web_dispatch_text(m_handle, index, EncodeUtf8(key.ch).c_str());
     } else if (key.vk == 0) {
         // A character sent by a program, without a key.
-        m_manager.KeyTo(focus, key);
+        Manager().KeyTo(focus, key);
     } else {
         const DomKey dom = WebKeyTranslator::ToDom(key.vk, key.ch, key.shift, key.ctrl);
         zeitel_web_dispatch_key(m_handle, index, dom.key.c_str(), dom.code.c_str(), dom.location,
-                                key.shift, key.ctrl, key.alt, WebClipboard::Text().c_str());
+                                key.shift, key.ctrl, key.alt, MemoryClipboard::Text().c_str());
     }
     WebEvents::Drain();
 }
@@ -405,18 +338,6 @@ void WebDialogHost::SelectWithMouse(int id, int start, int end) {
     }
 }
 
-void WebDialogHost::SysCommand(unsigned id) {
-    m_manager.SysCommand(id);
-}
-
-void WebDialogHost::SetClipboardText(const std::string& text) {
-    WebClipboard::SetText(text);
-}
-
-int WebDialogHost::FocusedControl() const {
-    return m_manager.FocusedId();
-}
-
 std::string WebDialogHost::ControlText(int id) const {
     const std::optional<std::size_t> index = LiveIndex(id);
     if (!index || !m_edits[*index])
@@ -431,7 +352,7 @@ std::string WebDialogHost::ControlText(int id) const {
 
 int WebDialogHost::ControlCheck(int id) const {
     const std::optional<std::size_t> index = LiveIndex(id);
-    if (!index || KindOf(m_template.controls[*index]) != ControlKind::Check)
+    if (!index || KindOf(Template().controls[*index]) != ControlKind::Check)
         return DialogDriverBase::ControlCheck(id);
     return zeitel_web_read_checked(m_handle, static_cast<int>(*index)) != 0 ? BST_CHECKED
                                                                             : BST_UNCHECKED;
@@ -444,8 +365,4 @@ std::pair<std::uint32_t, std::uint32_t> WebDialogHost::ControlSelection(int id) 
     std::int32_t selection[2] = {0, 0};
     zeitel_web_read_selection(m_handle, static_cast<int>(*index), selection);
     return {static_cast<std::uint32_t>(selection[0]), static_cast<std::uint32_t>(selection[1])};
-}
-
-ControlPeer* WebDialogHost::PeerOf(int id) const {
-    return m_manager.Peer(id);
 }

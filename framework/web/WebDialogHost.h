@@ -10,10 +10,8 @@
 // dispatches the DOM events a person's actions would and handles what
 // they queued before it returns, and reads back what the page shows.
 
-#include "framework/backend/DialogHost.h"
-#include "framework/shared/DialogDriverBase.h"
-#include "framework/shared/DialogManager.h"
 #include "framework/shared/DialogUnits.h"
+#include "framework/shared/ManagedDialogHost.h"
 #include "framework/web/WebEvents.h"
 
 #include <cstddef>
@@ -29,34 +27,21 @@ class WebPlatform;
 struct ControlTemplate;
 struct DialogTemplate;
 
-class WebDialogHost : public DialogHost,
-                      public DialogDriverBase,
-                      private DialogView,
-                      private WebEventTarget {
+class WebDialogHost : public ManagedDialogHost, private WebEventTarget {
 public:
     WebDialogHost(WebPlatform& platform, CDialog& dialog, const DialogTemplate& tmpl,
                   WebDialogHost* owner);
     ~WebDialogHost() override;
 
     // DialogHost
-    void Create() override;
     int RunModal() override;
-    void End(int result) override;
-    bool IsEnded() const override { return m_manager.IsEnded(); }
-    ControlPeer* Bind(int id, CWnd& wnd) override;
-    void Post(unsigned message, WPARAM wParam, LPARAM lParam) override;
     int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
-    void AppendSystemMenu(unsigned flags, unsigned id, const std::string& text) override;
     void SetIcon(HICON icon, bool big) override;
-    DialogDriver& Driver() override { return *this; }
 
     // DialogDriver: the input as DOM events, the state as the page shows it.
     void Type(const KeyStroke& key) override;
     void Click(int id) override;
     void SelectWithMouse(int id, int start, int end) override;
-    void SysCommand(unsigned id) override;
-    void SetClipboardText(const std::string& text) override;
-    int FocusedControl() const override;
     std::string ControlText(int id) const override;
     int ControlCheck(int id) const override;
     std::pair<std::uint32_t, std::uint32_t> ControlSelection(int id) const override;
@@ -67,23 +52,20 @@ public:
     void Refocus() const;
 
     // For tests.
-    const DialogTemplate& Template() const { return m_template; }
     const DialogUnits& Units() const { return m_units; }
-    int Result() const { return m_result; }
-
-protected:
-    ControlPeer* PeerOf(int id) const override;
 
 private:
     // DialogView
     void ShowFocus(std::size_t index, FocusReason reason) override;
     bool ShowSystemMenu() override;
+    // ManagedDialogHost: the window is shown once built, so that it can
+    // take the focus.
+    void BuildWindow() override;
+    void CloseWindow() override;
     // WebEventTarget
     void Handle(const WebEvent& event) override;
 
-    void EnsureCreated();
-    void Build();
-    void AddControl(std::size_t index, const ControlTemplate& t);
+    void MakeControl(std::size_t index, const ControlTemplate& t);
     void DrawIcon(int index, int iconId, int size);
     void OpenSystemMenu(int x, int y);
     void TypeText(int index, const std::string& text);
@@ -92,24 +74,11 @@ private:
     // The control id's index, while the dialog is up and has it.
     std::optional<std::size_t> LiveIndex(int id) const;
 
-    struct MenuItem {
-        unsigned flags = 0;
-        unsigned id = 0;
-        std::string text;
-    };
-
     WebPlatform& m_platform;
-    CDialog& m_dialog;
-    const DialogTemplate& m_template;
     WebDialogHost* m_owner;
-    DialogManager m_manager;
     DialogUnits m_units{1, 1};
     int m_handle = -1;
-    // The peers in template order; the edits and buttons among them.
-    std::vector<std::unique_ptr<ControlPeer>> m_peers;
+    // In template order, the edits and buttons among the controls.
     std::vector<WebEdit*> m_edits;
     std::vector<WebButton*> m_buttons;
-    std::vector<MenuItem> m_systemMenu;
-    bool m_created = false;
-    int m_result = 0;
 };

@@ -5,10 +5,9 @@
 // characters (code points), which the browser side turns into the DOM's
 // UTF-16 ones. A dialog is a handle, its controls their template indexes.
 
-#include <cstdint>
+#include "framework/shared/ControlKind.h"
 
-// The kinds of control the browser side makes.
-enum class ControlKind { Static = 0, Icon = 1, Frame = 2, Button = 3, Check = 4, Edit = 5 };
+#include <cstdint>
 
 // addControl's flags.
 inline constexpr int kDomTabStop = 1;

@@ -1,7 +1,6 @@
 #include "framework/web/WebEdit.h"
 
 #include "framework/shared/Utf8.h"
-#include "framework/web/WebClipboard.h"
 #include "framework/web/WebDom.h"
 
 WebEdit::WebEdit(int dialog, int index, int id, std::uint32_t style, int heightInDialogUnits)
@@ -11,12 +10,4 @@ void WebEdit::Shown() {
     const Content content = Current();
     zeitel_web_show_edit(m_dialog, m_index, EncodeUtf8(content.text).c_str(),
                          static_cast<int>(content.anchor), static_cast<int>(content.caret));
-}
-
-std::u32string WebEdit::ClipboardText() const {
-    return DecodeUtf8(WebClipboard::Text());
-}
-
-void WebEdit::SetClipboardText(const std::u32string& text) {
-    WebClipboard::SetText(EncodeUtf8(text));
 }

@@ -21,8 +21,6 @@ public:
 
 protected:
     void Shown() override;
-    std::u32string ClipboardText() const override;
-    void SetClipboardText(const std::u32string& text) override;
 
 private:
     int m_dialog;

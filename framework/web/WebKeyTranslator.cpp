@@ -1,7 +1,7 @@
 #include "framework/web/WebKeyTranslator.h"
 
-#include "framework/api/KeyCodes.h"
 #include "framework/shared/Utf8.h"
+#include "framework/types/KeyCodes.h"
 
 #include <array>
 #include <string_view>

@@ -1,48 +1,36 @@
 #include "framework/web/WebMessageBox.h"
 
-#include "framework/api/ApplicationResources.h"
-#include "framework/api/WinDefs.h"
 #include "framework/backend/MessageBoxAnswers.h"
+#include "framework/shared/MessageBoxRules.h"
+#include "framework/types/WinDefs.h"
 #include "framework/web/WebDialogHost.h"
 #include "framework/web/WebDom.h"
 #include "framework/web/WebEvents.h"
 
-namespace {
-
-std::string Caption(FrameworkText text) {
-    const ApplicationResources* resources = AfxGetResources();
-    const std::string_view words = resources ? resources->Text(text) : std::string_view();
-    if (!words.empty())
-        return std::string(words);
-    return text == FrameworkText::CancelButton ? "Cancel" : "OK";
-}
-
-} // namespace
-
 const char* WebMessageBox::IconName(unsigned type) {
-    switch (type & MB_ICONMASK) {
-    case MB_ICONHAND:
+    switch (MessageBoxRules::IconOf(type)) {
+    case BoxIcon::Stop:
         return "stop";
-    case MB_ICONQUESTION:
+    case BoxIcon::Question:
         return "question";
-    case MB_ICONEXCLAMATION:
+    case BoxIcon::Exclamation:
         return "exclamation";
-    case MB_ICONASTERISK:
+    case BoxIcon::Information:
         return "information";
-    default:
-        return "";
+    case BoxIcon::None:
+        break;
     }
+    return "";
 }
 
 int WebMessageBox::Show(const WebDialogHost* owner, const std::string& text,
                         const std::string& caption, unsigned type, MessageBoxAnswers* answers) {
-    // The program asks only these two kinds; any other shows OK alone.
-    const bool withCancel = (type & MB_TYPEMASK) == MB_OKCANCEL;
     const int box = zeitel_web_open_box(
-        caption.c_str(), text.c_str(), IconName(type), withCancel ? 1 : 0,
-        Caption(FrameworkText::OkButton).c_str(), Caption(FrameworkText::CancelButton).c_str());
+        caption.c_str(), text.c_str(), IconName(type), MessageBoxRules::HasCancel(type) ? 1 : 0,
+        MessageBoxRules::ButtonCaption(FrameworkText::OkButton).c_str(),
+        MessageBoxRules::ButtonCaption(FrameworkText::CancelButton).c_str());
     if (answers)
-        zeitel_web_press_box(box, answers->Take(withCancel ? MB_OKCANCEL : MB_OK));
+        zeitel_web_press_box(box, answers->Take(MessageBoxRules::ShownType(type)));
     int answer = 0;
     while (answer == 0) {
         // Nothing but the box takes input while it is up.

@@ -1,8 +1,8 @@
 #include "framework/win32/DialogTemplateBlob.h"
 
-#include "framework/api/DialogTemplate.h"
 #include "framework/shared/StandardEdit.h"
 #include "framework/shared/Utf16.h"
+#include "framework/types/DialogTemplate.h"
 
 namespace {
 

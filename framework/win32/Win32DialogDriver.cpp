@@ -1,9 +1,9 @@
 #include "framework/win32/Win32DialogDriver.h"
 
-#include "framework/api/DialogTemplate.h"
-#include "framework/api/KeyCodes.h"
 #include "framework/backend/ControlPeer.h"
 #include "framework/shared/Utf16.h"
+#include "framework/types/DialogTemplate.h"
+#include "framework/types/KeyCodes.h"
 #include "framework/win32/Win32DialogHost.h"
 #include "framework/win32/Win32Platform.h"
 #include "framework/win32/native/NativeClipboard.h"

@@ -1,11 +1,12 @@
 #include "framework/win32/Win32DialogHost.h"
 
-#include "framework/api/ApplicationResources.h"
 #include "framework/api/CDialog.h"
 #include "framework/api/CWnd.h"
-#include "framework/api/DialogTemplate.h"
+#include "framework/backend/PlatformClient.h"
 #include "framework/shared/StandardEdit.h"
 #include "framework/shared/Utf16.h"
+#include "framework/types/ApplicationResources.h"
+#include "framework/types/DialogTemplate.h"
 #include "framework/win32/DialogTemplateBlob.h"
 #include "framework/win32/Win32ButtonPeer.h"
 #include "framework/win32/Win32DialogDriver.h"
@@ -261,7 +262,7 @@ void Win32DialogHost::OnDpiChanged() {
 // The controls whose text does not say what they are get their names before
 // the first question is answered, once the controls are there.
 void Win32DialogHost::OnAccessibilityAsked() {
-    const ApplicationResources* resources = AfxGetResources();
+    const ApplicationResources* resources = ClientResources();
     if (m_named || m_controls.empty() || !resources)
         return;
     m_named = true;

@@ -1,9 +1,7 @@
 // The main window and the About box on real widgets: layout, fonts, names
 // for assistive technology, the dialog manager's keys and mnemonics, the
 // exit question, the system menu and the About box, help on F1.
-#include "framework/api/DialogTemplate.h"
 #include "framework/api/FrameworkObserver.h"
-#include "framework/api/KeyCodes.h"
 #include "framework/backend/HelpAddress.h"
 #include "framework/backend/Platform.h"
 #include "framework/qt/ControlNames.h"
@@ -14,6 +12,8 @@
 #include "framework/qt/QtDialogWindow.h"
 #include "framework/qt/QtMessageBox.h"
 #include "framework/qt/QtPlatform.h"
+#include "framework/types/DialogTemplate.h"
+#include "framework/types/KeyCodes.h"
 #include "resources/ResourceIds.h"
 #include "tests/ui/ScopedLanguage.h"
 #include "ui/CAboutDlg.h"

@@ -1,5 +1,5 @@
 #include "framework/qt/QtKeyTranslator.h"
-#include "framework/api/KeyCodes.h"
+#include "framework/types/KeyCodes.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // backend: numbers beyond the double range, overflowing memory, NaN, texts
 // far longer than the input line holds, keys held for thousands of
 // repetitions. Every step is also checked by WindowProbe.
-#include "framework/api/KeyCodes.h"
-#include "framework/headless/HeadlessClipboard.h"
+#include "framework/shared/MemoryClipboard.h"
+#include "framework/types/KeyCodes.h"
 #include "fuzz/WindowProbe.h"
 #include "resources/ResourceIds.h"
 
@@ -54,7 +54,7 @@ struct Case {
 void RunCases(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HeadlessClipboard::SetText("");
+        MemoryClipboard::SetText("");
         WindowProbe probe;
         Play(probe, c.script);
         const DialogDriver& d = probe.Driver();
@@ -146,7 +146,7 @@ TEST(Hostile, LongPasteNeverHangsAndReadsAsTyped) {
     };
     for (const Paste& p : pastes) {
         SCOPED_TRACE(p.name);
-        HeadlessClipboard::SetText(p.clip);
+        MemoryClipboard::SetText(p.clip);
         WindowProbe probe;
         Play(probe, p.keys);
         EXPECT_EQ(probe.Driver().ControlText(IDC_RESULT), p.result);
@@ -162,7 +162,7 @@ TEST(Hostile, LongPasteNeverHangsAndReadsAsTyped) {
 // nothing, and typing over a selection makes room again.
 TEST(Hostile, LongPasteIsCutToTheLimit) {
     const std::size_t limit = WindowProbe::kInputLimit;
-    HeadlessClipboard::SetText(std::string(100000, '1'));
+    MemoryClipboard::SetText(std::string(100000, '1'));
     WindowProbe probe;
     Play(probe, "{Ctrl+V}1");
     EXPECT_EQ(probe.Driver().ControlText(IDC_INPUT), std::string(limit, '1'));

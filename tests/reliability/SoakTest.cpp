@@ -1,6 +1,6 @@
 // A long run of random keys through the headless window, checked after every
 // key by WindowProbe, with the memory in use measured between sessions.
-#include "framework/headless/HeadlessClipboard.h"
+#include "framework/shared/MemoryClipboard.h"
 #include "fuzz/WindowProbe.h"
 #include "tests/reliability/LiveHeap.h"
 #include "tests/reliability/StepStream.h"
@@ -35,9 +35,9 @@ TEST(Soak, RandomKeysKeepTheWindowSoundAndMemoryFlat) {
     std::size_t highest = 0;
     while (played < kKeys) {
         stream.Drop();
-        HeadlessClipboard::SetText("");
+        MemoryClipboard::SetText("");
         // The clipboard keeps the room of the longest text it ever held.
-        const std::size_t inUse = LiveHeapBytes() - HeapRoom(HeadlessClipboard::Text());
+        const std::size_t inUse = LiveHeapBytes() - HeapRoom(MemoryClipboard::Text());
         if (sessions == 1)
             baseline = inUse;
         if (sessions >= 1)

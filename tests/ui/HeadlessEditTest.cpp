@@ -2,9 +2,9 @@
 // control's rules (held to it key by key under Wine, tests/win32) that the
 // input line builds on and the Qt backend must match.
 #include "framework/headless/HeadlessEdit.h"
-#include "framework/api/DialogTemplate.h"
-#include "framework/api/KeyCodes.h"
-#include "framework/headless/HeadlessClipboard.h"
+#include "framework/shared/MemoryClipboard.h"
+#include "framework/types/DialogTemplate.h"
+#include "framework/types/KeyCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -177,7 +177,7 @@ TEST(HeadlessEdit, StandardProcessing) {
     };
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.name);
-        HeadlessClipboard::SetText("");
+        MemoryClipboard::SetText("");
         HeadlessEdit edit(1006, style, c.text);
         edit.SetSel(c.anchor, c.caret);
         for (const Input& in : c.inputs)
@@ -205,7 +205,7 @@ TEST(HeadlessEdit, MultiLineControlTakesTheLinesItShows) {
     // Without ES_AUTOVSCROLL's limit a paste of two lines into one is
     // refused whole.
     HeadlessEdit input(1006, ES_MULTILINE | ES_WANTRETURN | WS_BORDER, "9", 12);
-    HeadlessClipboard::SetText("1\r\n2");
+    MemoryClipboard::SetText("1\r\n2");
     input.SetSel(0, 1);
     input.DefaultChar(CH_CTRL_V, 1, 0);
     EXPECT_EQ(input.GetText(), "9");
@@ -239,7 +239,7 @@ TEST(HeadlessEdit, ReadOnlyControlOnlyMovesAndCopies) {
         edit.DefaultChar(ch, 1, 0);
     edit.DefaultKeyDown(VK_DELETE, 1, 0);
     EXPECT_EQ(edit.GetText(), "0d  0h");
-    EXPECT_EQ(HeadlessClipboard::Text(), "0d");
+    EXPECT_EQ(MemoryClipboard::Text(), "0d");
 }
 
 TEST(KeyCodes, MapVirtualKeyType2) {

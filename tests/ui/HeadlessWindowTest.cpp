@@ -1,10 +1,10 @@
 // The window logic on the headless backend: the shared table of key scripts,
 // and what only this backend can show (the input line's recorded fields,
 // repeat counts, help calls, the system menu, icons, the About box).
-#include "framework/api/DialogTemplate.h"
-#include "framework/api/KeyCodes.h"
 #include "framework/headless/HeadlessDialogHost.h"
 #include "framework/headless/HeadlessPlatform.h"
+#include "framework/types/DialogTemplate.h"
+#include "framework/types/KeyCodes.h"
 #include "resources/ResourceIds.h"
 #include "tests/ui/ScopedLanguage.h"
 #include "tests/ui/WindowCase.h"

@@ -1,7 +1,7 @@
 // Key scripts: what each notation gives, and the faults with their offsets.
 #include "ui/KeyScript.h"
-#include "framework/api/KeyCodes.h"
-#include "framework/api/WinDefs.h"
+#include "framework/types/KeyCodes.h"
+#include "framework/types/WinDefs.h"
 #include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>

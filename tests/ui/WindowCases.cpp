@@ -1,4 +1,4 @@
-#include "framework/api/WinDefs.h"
+#include "framework/types/WinDefs.h"
 #include "tests/ui/WindowCase.h"
 
 namespace {

@@ -6,11 +6,11 @@
 // labels) reaching the window logic as the desktop's input would; message
 // boxes, the system menu and the main window running modally on the one
 // wait point.
-#include "framework/api/DialogTemplate.h"
 #include "framework/api/FrameworkObserver.h"
-#include "framework/api/KeyCodes.h"
 #include "framework/backend/Platform.h"
-#include "framework/web/WebClipboard.h"
+#include "framework/shared/MemoryClipboard.h"
+#include "framework/types/DialogTemplate.h"
+#include "framework/types/KeyCodes.h"
 #include "framework/web/WebDialogHost.h"
 #include "framework/web/WebMessageBox.h"
 #include "framework/web/WebPlatform.h"
@@ -316,7 +316,7 @@ TEST_F(WebDialogs, ClipboardKeysWaitForTheirEventsAndTakeTheirText) {
     Play("{Shift+Left}{Shift+Left}");
     Page("dispatch", R"(["#IDC_INPUT", "keydown", {"key": "c", "ctrlKey": true}])");
     EXPECT_EQ(Dispatch("#IDC_INPUT", "copy"), "[true,\"30\"]");
-    EXPECT_EQ(WebClipboard::Text(), "30");
+    EXPECT_EQ(MemoryClipboard::Text(), "30");
     // A clipboard key the browser answers with no event still arrives,
     // once the browser has had its turn.
     Page("dispatch", R"(["#IDC_INPUT", "keydown", {"key": "x", "ctrlKey": true}])");
@@ -325,7 +325,7 @@ TEST_F(WebDialogs, ClipboardKeysWaitForTheirEventsAndTakeTheirText) {
     emscripten_sleep(20);
     WebEvents::Drain();
     EXPECT_EQ(Input(), "1:");
-    EXPECT_EQ(WebClipboard::Text(), "30");
+    EXPECT_EQ(MemoryClipboard::Text(), "30");
     // Without a key (a phone's own menu): a cut is cut as Ctrl+X would, a
     // paste pasted as Ctrl+V would; a copy leaves the line alone.
     Play("45{Shift+Left}{Shift+Left}");

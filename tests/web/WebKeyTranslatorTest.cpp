@@ -1,7 +1,7 @@
 // A browser's keydown as the window logic expects it from the native
 // keyboard with the US layout, and back (the events the tests dispatch).
 #include "framework/web/WebKeyTranslator.h"
-#include "framework/api/KeyCodes.h"
+#include "framework/types/KeyCodes.h"
 #include "ui/KeyScript.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // (in the program's language), the application's icons as pictures, and the
 // names its controls are known by. The application gives its resources to
 // its CWinApp; the framework itself knows no application's ids, texts or
-// pictures.
+// pictures; the backends reach them through their PlatformClient.
 
 #include <string>
 #include <string_view>
@@ -57,6 +57,3 @@ public:
         return false;
     }
 };
-
-// The resources of the current application object (AfxGetApp), or nullptr.
-const ApplicationResources* AfxGetResources();

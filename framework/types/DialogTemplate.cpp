@@ -1,4 +1,4 @@
-#include "framework/api/DialogTemplate.h"
+#include "framework/types/DialogTemplate.h"
 
 const ControlTemplate* DialogTemplate::FindControl(int controlId) const {
     for (const ControlTemplate& control : controls)

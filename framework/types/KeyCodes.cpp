@@ -1,4 +1,4 @@
-#include "framework/api/KeyCodes.h"
+#include "framework/types/KeyCodes.h"
 
 #include <array>
 

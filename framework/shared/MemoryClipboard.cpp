@@ -1,4 +1,4 @@
-#include "framework/web/WebClipboard.h"
+#include "framework/shared/MemoryClipboard.h"
 
 namespace {
 std::string& Storage() {
@@ -7,10 +7,10 @@ std::string& Storage() {
 }
 } // namespace
 
-const std::string& WebClipboard::Text() {
+const std::string& MemoryClipboard::Text() {
     return Storage();
 }
 
-void WebClipboard::SetText(const std::string& text) {
+void MemoryClipboard::SetText(const std::string& text) {
     Storage() = text;
 }
