@@ -91,6 +91,11 @@ void HeadlessDialogHost::SysCommand(unsigned id) {
     m_manager.SysCommand(id);
 }
 
+void HeadlessDialogHost::EditCommand(int id, unsigned message) {
+    if (const std::optional<std::size_t> index = m_manager.IndexOf(id))
+        m_manager.EditCommand(*index, message);
+}
+
 void HeadlessDialogHost::SetClipboardText(const std::string& text) {
     HeadlessClipboard::SetText(text);
 }

@@ -40,6 +40,9 @@ public:
     void SysCommand(unsigned id) override;
     void SetClipboardText(const std::string& text) override;
     int FocusedControl() const override;
+    // A command of edit id's context menu (WM_PASTE, ...), as a toolkit's
+    // menu gives it.
+    void EditCommand(int id, unsigned message);
 
     // What the window set up, for tests.
     int Result() const { return m_result; }

@@ -191,6 +191,8 @@ QWidget* QtDialogHost::MakeEdit(const ControlTemplate& t) {
     // What an input method commits comes as the keys the logic expects.
     const std::size_t index = m_widgets.size();
     edit->SetKeyRoute([this, index](const KeyStroke& key) { m_manager.KeyTo(index, key); });
+    edit->SetCommandRoute(
+        [this, index](unsigned message) { m_manager.EditCommand(index, message); });
     m_manager.AddEdit(t, *edit);
     return edit;
 }
