@@ -174,18 +174,29 @@ void QtEdit::contextMenuEvent(QContextMenuEvent* event) {
     // The control's own menu, editing by the same rules as the keys; each
     // item is the edit message the native menu sends its control, and goes
     // to the window that the control is bound to, as the native one does.
+    // Qt names its items from 6.6 on; before, they come in this order.
+    static const QLatin1String kOrder[] = {
+        QLatin1String("edit-undo"),  QLatin1String("edit-redo"),  QLatin1String("edit-cut"),
+        QLatin1String("edit-copy"),  QLatin1String("edit-paste"), QLatin1String("edit-delete"),
+        QLatin1String("select-all"),
+    };
     QMenu* menu = createStandardContextMenu();
     const bool readOnly = isReadOnly();
+    std::size_t position = 0;
     for (QAction* action : menu->actions()) {
-        const QString name = action->objectName();
+        if (action->isSeparator()) {
+            continue;
+        }
+        QString name = action->objectName();
+        if (name.isEmpty() && position < std::size(kOrder)) {
+            name = kOrder[position];
+        }
+        ++position;
         unsigned message = 0;
         bool enabled = action->isEnabled();
         if (name == QLatin1String("edit-undo")) {
             message = WM_UNDO;
             enabled = !readOnly && CanUndo();
-        } else if (name == QLatin1String("edit-redo")) {
-            action->setVisible(false);
-            continue;
         } else if (name == QLatin1String("edit-cut")) {
             message = WM_CUT;
         } else if (name == QLatin1String("edit-copy")) {
@@ -197,6 +208,9 @@ void QtEdit::contextMenuEvent(QContextMenuEvent* event) {
         } else if (name == QLatin1String("select-all")) {
             message = EM_SETSEL;
         } else {
+            // Redo, and whatever else would edit behind the logic's back
+            // (the input method's control characters).
+            action->setVisible(false);
             continue;
         }
         action->disconnect();
