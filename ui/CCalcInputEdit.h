@@ -7,7 +7,8 @@
 // told afterwards (posted, so it acts once both handlers of the key have
 // returned) and reads the key and character recorded here. A modifier key
 // pressed alone and a copy are no keystrokes of the line: they go through
-// the standard processing and nothing else.
+// the standard processing, unchecked, with no key or character recorded and
+// nobody told.
 
 #include "framework/api/CEdit.h"
 #include "framework/api/WinDefs.h"

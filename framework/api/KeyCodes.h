@@ -51,8 +51,12 @@ inline constexpr unsigned VK_F1 = 0x70;
 inline constexpr unsigned VK_F4 = 0x73;
 inline constexpr unsigned VK_F10 = 0x79;
 inline constexpr unsigned VK_F12 = 0x7B;
-inline constexpr unsigned VK_LSHIFT = 0xA0;     // the left and right modifier keys,
-inline constexpr unsigned VK_RMENU = 0xA5;      // 0xA0 to 0xA5
+inline constexpr unsigned VK_LSHIFT = 0xA0;
+inline constexpr unsigned VK_RSHIFT = 0xA1;
+inline constexpr unsigned VK_LCONTROL = 0xA2;
+inline constexpr unsigned VK_RCONTROL = 0xA3;
+inline constexpr unsigned VK_LMENU = 0xA4;
+inline constexpr unsigned VK_RMENU = 0xA5;
 inline constexpr unsigned VK_OEM_1 = 0xBA;      // ;:
 inline constexpr unsigned VK_OEM_PLUS = 0xBB;   // =+
 inline constexpr unsigned VK_OEM_COMMA = 0xBC;  // ,<

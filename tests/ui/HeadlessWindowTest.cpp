@@ -131,8 +131,9 @@ TEST_F(MainWindow, CharacterWithRepeatCountZeroIsAppliedButNotChecked) {
 // Keys the scripts cannot name: each, pressed alone after a negative result,
 // notifies nobody and leaves the result the accumulator, sign and all.
 TEST_F(MainWindow, ModifierKeysAloneAreNoKeystrokes) {
-    const unsigned modifiers[] = {VK_SHIFT,  VK_CONTROL, VK_MENU, VK_CAPITAL, VK_LWIN, VK_RWIN,
-                                  VK_LSHIFT, 0xA1,       0xA2,    0xA3,       0xA4,    VK_RMENU};
+    const unsigned modifiers[] = {VK_SHIFT,    VK_CONTROL,  VK_MENU,   VK_CAPITAL,
+                                  VK_LWIN,     VK_RWIN,     VK_LSHIFT, VK_RSHIFT,
+                                  VK_LCONTROL, VK_RCONTROL, VK_LMENU,  VK_RMENU};
     for (const unsigned vk : modifiers) {
         SCOPED_TRACE(vk);
         Play(" 3-5{Enter}");
