@@ -1,6 +1,7 @@
 // The main window and the About box on real widgets: layout, fonts, names
 // for assistive technology, the dialog manager's keys and mnemonics, the
-// exit question, the system menu and the About box, help on F1.
+// exit question, the system menu and the About box, help on F1, the input
+// line's context menu and the modifier keys alone.
 #include "framework/api/DialogTemplate.h"
 #include "framework/api/FrameworkObserver.h"
 #include "framework/api/KeyCodes.h"

@@ -1,7 +1,8 @@
 // What only the Win32 backend has: the dialogs as the dialog manager made
 // them from the templates, the faces they are drawn in, the system menu,
 // the icons, the About box run modally from the system menu, the focus
-// after a click, characters beyond the basic plane, and help in the browser.
+// after a click, characters beyond the basic plane, the native edit's own
+// context menu, the modifier keys alone, and help in the browser.
 #include "framework/api/CWinApp.h"
 #include "framework/api/DialogDriver.h"
 #include "framework/api/FrameworkObserver.h"
