@@ -125,14 +125,17 @@ std::string WindowProbe::CheckInput(const ScriptStep& step, const std::string& b
     DialogDriver& driver = Driver();
     const std::string text = driver.ControlText(IDC_INPUT);
     const std::size_t length = DecodeUtf8(text).size();
-    const bool character =
-        step.kind == ScriptStep::Kind::Key && step.key.ch != 0 && step.key.repeat != 0 && toInput;
+    // Every edit is checked on the text it leaves, but for a character with
+    // a repeat count of 0, which is applied unchecked.
+    const bool unchecked =
+        step.kind == ScriptStep::Kind::Key && step.key.ch != 0 && step.key.repeat == 0 && toInput;
     // A character that comes without a key-down (sent by another program)
     // and is refused puts back the text saved at the last key-down, which
     // may be older than the text the engine has written since.
-    const bool putBack = step.key.vk == 0 && text == m_dlg.InputEdit().m_prevText;
-    if (character && text != before && !putBack && !Parses(text))
-        return "after a character key the input line " + Quote(text) +
+    const bool putBack = step.kind == ScriptStep::Kind::Key && step.key.vk == 0 &&
+                         text == m_dlg.InputEdit().m_prevText;
+    if (!unchecked && text != before && !putBack && !Parses(text))
+        return "after " + step.written + " the input line " + Quote(text) +
                " neither parses nor is the text before " + Quote(before);
     if (length > kInputLimit)
         return "the input line holds " + std::to_string(length) + " characters";

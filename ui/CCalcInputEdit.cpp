@@ -4,10 +4,37 @@
 #include "framework/api/CDialog.h"
 #include "framework/types/KeyCodes.h"
 
+namespace {
+
+// The edit messages that change the text; Copy and Select All do not.
+bool ChangesText(unsigned message) {
+    return message == WM_UNDO || message == EM_UNDO || message == WM_CUT || message == WM_PASTE ||
+           message == WM_CLEAR;
+}
+
+} // namespace
+
+// A modifier pressed on its own, and a copy, leave the line as it is and
+// mean nothing to the calculation: were they keystrokes, the first after a
+// result or an operator would take the value on show as the operand and
+// clear its sign, so that a result would hang on whether the '+' needed
+// Shift on this keyboard, or whether the user copied the value first.
+bool CCalcInputEdit::IsSilentKey(unsigned nChar) const {
+    if (IsModifierKey(nChar))
+        return true;
+    if (!IsKeyHeld(VK_CONTROL))
+        return false;
+    return nChar == 'C' || (nChar == VK_INSERT && !IsKeyHeld(VK_SHIFT));
+}
+
 void CCalcInputEdit::OnKeyDown(unsigned nChar, unsigned nRepCnt, unsigned nFlags) {
+    // Saved at every key-down, a silent one too, so that a character that
+    // follows is put back onto the text it met, not an older one.
     m_prevText = GetWindowText();
     GetSel(m_prevSelStart, m_prevSelEnd);
     CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
+    if (IsSilentKey(nChar))
+        return;
     if (nChar == m_lastKey) {
         ++m_lastKeyCount;
     } else {
@@ -17,7 +44,12 @@ void CCalcInputEdit::OnKeyDown(unsigned nChar, unsigned nRepCnt, unsigned nFlags
     // A key with a character is checked when its character arrives.
     if (MapVirtualKeyA(nChar, MAPVK_VK_TO_CHAR) != 0)
         return;
-    m_newText = m_prevText;
+    // The rest are checked on the text they leave, as a character is:
+    // Delete, Shift+Delete and Shift+Insert change it, and must not leave
+    // what the window would read as 0 while the line shows something else;
+    // the arrows, Home, End and the others leave the text, so the text from
+    // before them decides, faulty or not.
+    m_newText = GetWindowText();
     m_lastChar = 0;
     m_lastCharCount = 0;
     Validate();
@@ -25,6 +57,8 @@ void CCalcInputEdit::OnKeyDown(unsigned nChar, unsigned nRepCnt, unsigned nFlags
 
 void CCalcInputEdit::OnChar(unsigned nChar, unsigned nRepCnt, unsigned nFlags) {
     CEdit::OnChar(nChar, nRepCnt, nFlags);
+    if (nChar == CH_CTRL_C)
+        return;
     m_newText = GetWindowText();
     if (nChar == m_lastChar) {
         ++m_lastCharCount;
@@ -34,6 +68,26 @@ void CCalcInputEdit::OnChar(unsigned nChar, unsigned nRepCnt, unsigned nFlags) {
     }
     if (nRepCnt != 0)
         Validate();
+}
+
+// The context menu's edits are checked as a key's are; being no key, they
+// leave no key or character for the window and the engine to act on again
+// (a Paste after '+' chooses no operator, one after Enter repeats nothing):
+// the line is only taken as the operand.
+void CCalcInputEdit::OnEditCommand(unsigned message) {
+    if (!ChangesText(message)) {
+        CEdit::OnEditCommand(message);
+        return;
+    }
+    m_prevText = GetWindowText();
+    GetSel(m_prevSelStart, m_prevSelEnd);
+    CEdit::OnEditCommand(message);
+    m_newText = GetWindowText();
+    m_lastKey = 0;
+    m_lastKeyCount = 0;
+    m_lastChar = 0;
+    m_lastCharCount = 0;
+    Validate();
 }
 
 int CCalcInputEdit::Validate() {

@@ -1,10 +1,14 @@
 #pragma once
 
-// The input line of the main window. Every key is let through the standard
-// edit processing and then checked: when the text left is not a time text,
-// the text and selection from before the key come back. Either way the main
-// window is told afterwards (posted, so it acts once both handlers of the key
-// have returned) and reads the key and character recorded here.
+// The input line of the main window. Every key, and every edit of the
+// control's own context menu, is let through the standard edit processing
+// and then checked: when the text left is not a time text, the text and
+// selection from before the key come back. Either way the main window is
+// told afterwards (posted, so it acts once both handlers of the key have
+// returned) and reads the key and character recorded here. A modifier key
+// pressed alone and a copy are no keystrokes of the line: they go through
+// the standard processing, unchecked, with no key or character recorded and
+// nobody told.
 
 #include "framework/api/CEdit.h"
 #include "framework/types/WinDefs.h"
@@ -24,6 +28,7 @@ public:
 
     void OnKeyDown(unsigned nChar, unsigned nRepCnt, unsigned nFlags) override;
     void OnChar(unsigned nChar, unsigned nRepCnt, unsigned nFlags) override;
+    void OnEditCommand(unsigned message) override;
     int Validate();
 
     // Read by the main window and the engine.
@@ -35,4 +40,7 @@ public:
     std::int32_t m_lastKeyCount = 0;
     std::uint32_t m_lastChar = 0;
     std::int32_t m_lastCharCount = 0;
+
+private:
+    bool IsSilentKey(unsigned nChar) const;
 };

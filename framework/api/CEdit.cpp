@@ -26,3 +26,8 @@ void CEdit::ScrollCaret() {
     if (EditPeer* edit = Edit())
         edit->ScrollCaret();
 }
+
+bool CEdit::IsKeyHeld(unsigned vk) const {
+    const EditPeer* edit = Edit();
+    return edit && edit->IsKeyHeld(vk);
+}

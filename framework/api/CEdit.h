@@ -15,6 +15,9 @@ public:
     void GetSel(std::uint32_t& start, std::uint32_t& end) const;
     void SetSel(int start, int end, int noScroll = 0);
     void ScrollCaret();
+    // Whether Shift (VK_SHIFT) or Ctrl (VK_CONTROL) is held for the key being
+    // handled, as GetKeyState tells it; false between keys.
+    bool IsKeyHeld(unsigned vk) const;
 
 private:
     EditPeer* Edit() const;

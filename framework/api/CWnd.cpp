@@ -24,3 +24,8 @@ void CWnd::OnChar(unsigned nChar, unsigned nRepCnt, unsigned nFlags) {
     if (EditPeer* edit = m_peer ? m_peer->AsEdit() : nullptr)
         edit->DefaultChar(nChar, nRepCnt, nFlags);
 }
+
+void CWnd::OnEditCommand(unsigned message) {
+    if (EditPeer* edit = m_peer ? m_peer->AsEdit() : nullptr)
+        edit->DefaultCommand(message);
+}

@@ -35,6 +35,12 @@ public:
     // calls them to let the control do its usual work.
     virtual void OnKeyDown(unsigned nChar, unsigned nRepCnt, unsigned nFlags);
     virtual void OnChar(unsigned nChar, unsigned nRepCnt, unsigned nFlags);
+    // An edit made on a command, not a key: the control's own context menu
+    // sends it WM_UNDO (EM_UNDO), WM_CUT, WM_COPY, WM_PASTE, WM_CLEAR or, for
+    // Select All, EM_SETSEL; a backend calls this for each such message that
+    // does not come from the control's own handling of a key. The base
+    // version is the control's standard processing of the message.
+    virtual void OnEditCommand(unsigned message);
 
 private:
     ControlPeer* m_peer = nullptr;

@@ -57,6 +57,10 @@ public:
 //   refused whole; the backends make editable multi-line edits with it
 //   (StandardEdit::CreationStyle), so the input line takes Enter's line
 //   break. A read-only control only copies and moves.
+// - DefaultCommand: the edit messages of the control's own context menu:
+//   WM_UNDO and EM_UNDO as Ctrl+Z, WM_CUT, WM_COPY, WM_PASTE and WM_CLEAR
+//   as Ctrl+X, Ctrl+C, Ctrl+V and Delete of a selection, EM_SETSEL as
+//   Select All; any other changes nothing.
 // - SetText empties the undo record.
 class EditPeer : public ControlPeer {
 public:
@@ -68,6 +72,9 @@ public:
     virtual void ScrollCaret() = 0;
     virtual void DefaultKeyDown(unsigned vk, unsigned repCnt, unsigned flags) = 0;
     virtual void DefaultChar(unsigned ch, unsigned repCnt, unsigned flags) = 0;
+    virtual void DefaultCommand(unsigned message) = 0;
+    // Shift (VK_SHIFT) or Ctrl (VK_CONTROL) held for the key being handled.
+    virtual bool IsKeyHeld(unsigned vk) const = 0;
 };
 
 // A push button, check box or group box.

@@ -51,3 +51,8 @@ int HeadlessDialogHost::MessageBox(const std::string& text, const std::string& c
 void HeadlessDialogHost::SetIcon(HICON icon, bool big) {
     (big ? m_bigIcon : m_smallIcon) = icon;
 }
+
+void HeadlessDialogHost::EditCommand(int id, unsigned message) {
+    if (const std::optional<std::size_t> index = Manager().IndexOf(id))
+        Manager().EditCommand(*index, message);
+}

@@ -20,6 +20,10 @@ public:
     int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
     void SetIcon(HICON icon, bool big) override;
 
+    // A command of edit id's context menu (WM_PASTE, ...), as a toolkit's
+    // menu gives it.
+    void EditCommand(int id, unsigned message);
+
     // What the window set up, for tests.
     HICON BigIcon() const { return m_bigIcon; }
     HICON SmallIcon() const { return m_smallIcon; }

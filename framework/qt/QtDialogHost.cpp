@@ -189,6 +189,8 @@ QWidget* QtDialogHost::MakeEdit(const ControlTemplate& t) {
     // What an input method commits comes as the keys the logic expects.
     const std::size_t index = m_widgets.size();
     edit->SetKeyRoute([this, index](const KeyStroke& key) { Manager().KeyTo(index, key); });
+    edit->SetCommandRoute(
+        [this, index](unsigned message) { Manager().EditCommand(index, message); });
     AddEdit(t, *edit);
     return edit;
 }

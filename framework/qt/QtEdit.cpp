@@ -3,6 +3,7 @@
 #include "framework/shared/Utf16.h"
 #include "framework/types/DialogTemplate.h"
 #include "framework/types/KeyCodes.h"
+#include "framework/types/WinDefs.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -66,6 +67,18 @@ void QtEdit::ShowMenuAtCaret() {
 
 void QtEdit::SetKeyRoute(std::function<void(const KeyStroke&)> route) {
     m_keyRoute = std::move(route);
+}
+
+void QtEdit::SetCommandRoute(std::function<void(unsigned)> route) {
+    m_commandRoute = std::move(route);
+}
+
+void QtEdit::Command(unsigned message) {
+    if (m_commandRoute) {
+        m_commandRoute(message);
+    } else {
+        DefaultCommand(message);
+    }
 }
 
 int QtEdit::Anchor() const {
@@ -158,36 +171,51 @@ void QtEdit::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void QtEdit::contextMenuEvent(QContextMenuEvent* event) {
-    // The control's own menu, editing by the same rules as the keys. Edits
-    // from this menu reach the control directly and notify nobody.
+    // The control's own menu, editing by the same rules as the keys; each
+    // item is the edit message the native menu sends its control, and goes
+    // to the window that the control is bound to, as the native one does.
+    // Qt names its items from 6.6 on; before, they come in this order.
+    static const QLatin1String kOrder[] = {
+        QLatin1String("edit-undo"),  QLatin1String("edit-redo"),  QLatin1String("edit-cut"),
+        QLatin1String("edit-copy"),  QLatin1String("edit-paste"), QLatin1String("edit-delete"),
+        QLatin1String("select-all"),
+    };
     QMenu* menu = createStandardContextMenu();
     const bool readOnly = isReadOnly();
+    std::size_t position = 0;
     for (QAction* action : menu->actions()) {
-        const QString name = action->objectName();
-        std::function<void()> edit;
+        if (action->isSeparator()) {
+            continue;
+        }
+        QString name = action->objectName();
+        if (name.isEmpty() && position < std::size(kOrder)) {
+            name = kOrder[position];
+        }
+        ++position;
+        unsigned message = 0;
         bool enabled = action->isEnabled();
         if (name == QLatin1String("edit-undo")) {
-            edit = [this] { Undo(); };
+            message = WM_UNDO;
             enabled = !readOnly && CanUndo();
-        } else if (name == QLatin1String("edit-redo")) {
-            action->setVisible(false);
-            continue;
         } else if (name == QLatin1String("edit-cut")) {
-            edit = [this] { Cut(); };
+            message = WM_CUT;
         } else if (name == QLatin1String("edit-copy")) {
-            edit = [this] { Copy(); };
+            message = WM_COPY;
         } else if (name == QLatin1String("edit-paste")) {
-            edit = [this] { Paste(); };
+            message = WM_PASTE;
         } else if (name == QLatin1String("edit-delete")) {
-            edit = [this] { Clear(); };
+            message = WM_CLEAR;
         } else if (name == QLatin1String("select-all")) {
-            edit = [this] { SelectAll(); };
+            message = EM_SETSEL;
         } else {
+            // Redo, and whatever else would edit behind the logic's back
+            // (the input method's control characters).
+            action->setVisible(false);
             continue;
         }
         action->disconnect();
         action->setEnabled(enabled);
-        connect(action, &QAction::triggered, this, edit);
+        connect(action, &QAction::triggered, this, [this, message] { Command(message); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());

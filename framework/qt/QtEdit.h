@@ -12,8 +12,8 @@
 // manager, which gives them to the bound window (OnKeyDown / OnChar); their
 // standard processing is StandardEdit's, the native control's rules, and the
 // QLineEdit shows the text and selection it leaves. What an input method
-// commits takes the same road; the control's own context menu edits through
-// the same rules.
+// commits takes the same road, and so do the commands of the control's own
+// context menu, which edit by the same rules.
 class QtEdit : public QLineEdit, public StandardEdit {
 public:
     QtEdit(int id, std::uint32_t style, int heightInDialogUnits, QWidget* parent);
@@ -29,6 +29,9 @@ public:
 
     // Where the keys an input method commits go: the dialog manager.
     void SetKeyRoute(std::function<void(const KeyStroke&)> route);
+    // Where the commands of the context menu go (WM_PASTE, ...): the dialog
+    // manager, which gives them to the bound window.
+    void SetCommandRoute(std::function<void(unsigned)> route);
 
     // The control's own context menu at the caret, as the Menu key opens it.
     void ShowMenuAtCaret();
@@ -49,9 +52,11 @@ protected:
 
 private:
     int Anchor() const;
+    void Command(unsigned message);
 
     int m_id;
     std::uint32_t m_style;
     int m_height;
     std::function<void(const KeyStroke&)> m_keyRoute;
+    std::function<void(unsigned)> m_commandRoute;
 };

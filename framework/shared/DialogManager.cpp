@@ -248,6 +248,17 @@ void DialogManager::TypeInto(Control& control, const KeyStroke& key) {
     edit.HoldModifiers(false, false);
 }
 
+void DialogManager::EditCommand(std::size_t index, unsigned message) {
+    Control* control = Live() ? At(index) : nullptr;
+    if (!control || !control->edit)
+        return;
+    if (control->bound)
+        control->bound->OnEditCommand(message);
+    else
+        control->edit->DefaultCommand(message);
+    DeliverPosted();
+}
+
 // The control after the focus (in template order, round to the start) whose
 // mnemonic vk is.
 DialogManager::Control* DialogManager::WithMnemonic(unsigned vk) {

@@ -24,6 +24,8 @@
 // - Every other key goes to the control it was given to: an edit gets it as
 //   the bound CWnd's OnKeyDown and OnChar (unbound, as the edit's standard
 //   processing), with the modifiers held for it; other controls ignore it.
+// - A command of an edit's own context menu goes to the bound CWnd's
+//   OnEditCommand (unbound, to the edit's standard processing).
 // - After each handler it ran, the messages that handler posted
 //   (CDialog::HandlePosted), in order; once the dialog has ended, nothing.
 //
@@ -31,11 +33,10 @@
 // AddEdit), calls Init once they are there, and shows what the manager
 // decides through its DialogView. It feeds the input in: Key (to the control
 // with the focus) or KeyTo (to the control its toolkit delivered the key
-// to), Click (a click the manager carries out: an automatic check box flips
-// through its peer) or Command (the command of a button the toolkit has
-// clicked and toggled itself, or of the toolkit's own ways to end a
-// dialog), SelectWithMouse, SysCommand, and NoteFocus when the toolkit moved
-// the focus by itself.
+// to), EditCommand (an edit's context menu), Click (a click the manager carries out: an automatic
+// check box flips through its peer) or Command (the command of a button the toolkit has clicked and
+// toggled itself, or of the toolkit's own ways to end a dialog), SelectWithMouse, SysCommand, and
+// NoteFocus when the toolkit moved the focus by itself.
 
 #include "framework/api/DialogDriver.h"
 #include "framework/shared/PostedQueue.h"
@@ -107,6 +108,8 @@ public:
     void Key(const KeyStroke& key);
     // target: the control the key was given to; none, the dialog itself.
     void KeyTo(std::optional<std::size_t> target, const KeyStroke& key);
+    // A command of edit index's own context menu (see CWnd::OnEditCommand).
+    void EditCommand(std::size_t index, unsigned message);
     void Click(int id);
     void Command(int id);
     void SelectWithMouse(int id, int start, int end);

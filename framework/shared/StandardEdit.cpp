@@ -2,6 +2,7 @@
 
 #include "framework/types/DialogTemplate.h"
 #include "framework/types/KeyCodes.h"
+#include "framework/types/WinDefs.h"
 
 #include <algorithm>
 
@@ -327,4 +328,28 @@ void StandardEdit::DefaultChar(unsigned ch, unsigned, unsigned) {
     Content c = Current();
     ReplaceSelection(c, std::u32string(1, static_cast<char32_t>(ch)));
     Show(c);
+}
+
+void StandardEdit::DefaultCommand(unsigned message) {
+    switch (message) {
+    case WM_UNDO:
+    case EM_UNDO:
+        return Undo();
+    case WM_CUT:
+        return Cut();
+    case WM_COPY:
+        return Copy();
+    case WM_PASTE:
+        return Paste();
+    case WM_CLEAR:
+        return Clear();
+    case EM_SETSEL:
+        return SelectAll();
+    default:
+        return;
+    }
+}
+
+bool StandardEdit::IsKeyHeld(unsigned vk) const {
+    return (vk == VK_SHIFT && m_shift) || (vk == VK_CONTROL && m_ctrl);
 }

@@ -31,6 +31,8 @@ public:
 
     void DefaultKeyDown(unsigned vk, unsigned repCnt, unsigned flags) final;
     void DefaultChar(unsigned ch, unsigned repCnt, unsigned flags) final;
+    void DefaultCommand(unsigned message) final;
+    bool IsKeyHeld(unsigned vk) const final;
 
     // What the control's own context menu does.
     void Undo();

@@ -87,6 +87,20 @@ unsigned MapVirtualKeyA(unsigned code, unsigned mapType) {
 }
 #endif
 
+bool IsModifierKey(unsigned vk) {
+    switch (vk) {
+    case VK_SHIFT:
+    case VK_CONTROL:
+    case VK_MENU:
+    case VK_CAPITAL:
+    case VK_LWIN:
+    case VK_RWIN:
+        return true;
+    default:
+        return vk >= VK_LSHIFT && vk <= VK_RMENU;
+    }
+}
+
 KeyForChar KeyForCharacter(char32_t ch) {
     if (ch >= U'a' && ch <= U'z')
         return {true, static_cast<unsigned>(ch - U'a' + 'A'), false};

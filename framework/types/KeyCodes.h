@@ -37,6 +37,8 @@ inline constexpr unsigned VK_RIGHT = 0x27;
 inline constexpr unsigned VK_DOWN = 0x28;
 inline constexpr unsigned VK_INSERT = 0x2D;
 inline constexpr unsigned VK_DELETE = 0x2E;
+inline constexpr unsigned VK_LWIN = 0x5B;
+inline constexpr unsigned VK_RWIN = 0x5C;
 inline constexpr unsigned VK_APPS = 0x5D; // the Menu key
 inline constexpr unsigned VK_NUMPAD0 = 0x60;
 inline constexpr unsigned VK_NUMPAD9 = 0x69;
@@ -49,6 +51,12 @@ inline constexpr unsigned VK_F1 = 0x70;
 inline constexpr unsigned VK_F4 = 0x73;
 inline constexpr unsigned VK_F10 = 0x79;
 inline constexpr unsigned VK_F12 = 0x7B;
+inline constexpr unsigned VK_LSHIFT = 0xA0;
+inline constexpr unsigned VK_RSHIFT = 0xA1;
+inline constexpr unsigned VK_LCONTROL = 0xA2;
+inline constexpr unsigned VK_RCONTROL = 0xA3;
+inline constexpr unsigned VK_LMENU = 0xA4;
+inline constexpr unsigned VK_RMENU = 0xA5;
 inline constexpr unsigned VK_OEM_1 = 0xBA;      // ;:
 inline constexpr unsigned VK_OEM_PLUS = 0xBB;   // =+
 inline constexpr unsigned VK_OEM_COMMA = 0xBC;  // ,<
@@ -91,6 +99,10 @@ inline constexpr unsigned MAPVK_VK_TO_CHAR = 2;
 // (arrows, Home, End, Insert, Delete, function keys, Shift, Ctrl, ...).
 unsigned MapVirtualKeyA(unsigned code, unsigned mapType);
 #endif
+
+// Shift, Ctrl, Alt (AltGr among them), the Windows keys and Caps Lock: keys
+// that only change what the next key gives.
+bool IsModifierKey(unsigned vk);
 
 // How a character is typed on the US layout: its virtual key and whether Shift
 // is held. found is false for characters the layout has no key for (those

@@ -63,6 +63,16 @@ inline constexpr unsigned MB_ICONEXCLAMATION = 0x30;
 inline constexpr unsigned MB_ICONASTERISK = 0x40;
 inline constexpr unsigned MB_ICONMASK = 0xF0;
 
+// The edit messages a control's own context menu sends it: Undo, Cut,
+// Copy, Paste, Delete, and Select All as EM_SETSEL from 0 to -1.
+inline constexpr unsigned EM_SETSEL = 0x00B1;
+inline constexpr unsigned EM_UNDO = 0x00C7;
+inline constexpr unsigned WM_CUT = 0x0300;
+inline constexpr unsigned WM_COPY = 0x0301;
+inline constexpr unsigned WM_PASTE = 0x0302;
+inline constexpr unsigned WM_CLEAR = 0x0303;
+inline constexpr unsigned WM_UNDO = 0x0304;
+
 // Notification code of a button click (the command's code).
 inline constexpr unsigned BN_CLICKED = 0;
 

@@ -255,6 +255,14 @@ void Win32DialogHost::OnEditChar(HWND edit, char32_t ch, unsigned repCnt, unsign
         EditDefaultChar(edit, ch, repCnt, flags);
 }
 
+void Win32DialogHost::OnEditCommand(HWND edit, unsigned message) {
+    const Control* control = FindByWindow(edit);
+    if (control && control->bound)
+        control->bound->OnEditCommand(message);
+    else
+        EditDefaultCommand(edit, message);
+}
+
 void Win32DialogHost::OnDpiChanged() {
     ShowIcons();
 }

@@ -63,6 +63,7 @@ private:
     void OnDestroyed() override;
     void OnEditKeyDown(HWND edit, unsigned vk, unsigned repCnt, unsigned flags) override;
     void OnEditChar(HWND edit, char32_t ch, unsigned repCnt, unsigned flags) override;
+    void OnEditCommand(HWND edit, unsigned message) override;
     void OnModalStart() override;
     void OnDpiChanged() override;
     void OnAccessibilityAsked() override;

@@ -2,6 +2,7 @@
 
 #include "framework/shared/Utf16.h"
 #include "framework/win32/native/NativeControl.h"
+#include "framework/win32/native/NativeInput.h"
 #include "framework/win32/native/NativeInputEdit.h"
 
 std::string Win32EditPeer::GetText() const {
@@ -41,4 +42,12 @@ void Win32EditPeer::DefaultKeyDown(unsigned vk, unsigned repCnt, unsigned flags)
 
 void Win32EditPeer::DefaultChar(unsigned ch, unsigned repCnt, unsigned flags) {
     EditDefaultChar(m_edit, static_cast<char32_t>(ch), repCnt, flags);
+}
+
+void Win32EditPeer::DefaultCommand(unsigned message) {
+    EditDefaultCommand(m_edit, message);
+}
+
+bool Win32EditPeer::IsKeyHeld(unsigned vk) const {
+    return NativeInput::IsHeld(vk);
 }

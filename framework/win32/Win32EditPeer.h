@@ -22,6 +22,8 @@ public:
     void ScrollCaret() override;
     void DefaultKeyDown(unsigned vk, unsigned repCnt, unsigned flags) override;
     void DefaultChar(unsigned ch, unsigned repCnt, unsigned flags) override;
+    void DefaultCommand(unsigned message) override;
+    bool IsKeyHeld(unsigned vk) const override;
 
     HWND Window() const { return m_edit; }
 

@@ -276,10 +276,17 @@ CASES = {
         type_("S"), expect(Input="0:3", Sign=MINUS),
         click("Toggle sign"), expect(Sign=""),
         click("Toggle sign"), expect(Sign=MINUS),
-        # The shift key on the way to '+' is a keystroke of its own: it reads
-        # the input line, sign included, as the accumulator.
+        # The sign shown is the sign calculated with: -3 + 4.
         type_("+4"), key("Return"),
         expect(Input="0:1", Sign="", Result="0d  0h  0m  1s"),
+    ],
+    # The Shift that '+' needs and the Ctrl of a copy are no keystrokes of
+    # the input line: the negative result stays the accumulator.
+    "a result keeps its sign through a copy and the Shift of '+'": [
+        type_("5-8"), key("Return"), expect(Input="0:3", Sign=MINUS),
+        key("ctrl+c", "ctrl+Insert"), type_("+4"), key("Return"),
+        expect(Input="0:1", Sign="", Result="0d  0h  0m  1s"),
+        type_(" "), key("ctrl+v"), expect(Input="0:3", Sign=""),
     ],
     "absolute mode with a date and its weekday": [
         click("Abs."), expect(ticked=UNITS | {"Abs."}, Result="1 / 1 / 1 (Sun.)  -  0 : 0 : 0"),
@@ -304,9 +311,7 @@ CASES = {
         type_("1.5:2.5"), expect(Input="1.5:2.5", caret=7),
         key("Left", "Left", "Left"), expect(caret=4),
         key("BackSpace"), expect(Input="1.5:2.5", caret=4),
-        key("Left", "Delete"), expect(Input="1.52.5", caret=3, Result=ZERO),
-        key("Right"), expect(Input="1.52.5", caret=3),
-        type_(":"), expect(Input="1.5:2.5", caret=4, Result="0d  0h  1m  32.5s"),
+        key("Left", "Delete"), expect(Input="1.5:2.5", caret=3, Result="0d  0h  1m  32.5s"),
         key("Home", "Delete", "End"), expect(Input=".5:2.5", caret=6,
                                              Result="0d  0h  0m  32.5s"),
     ],

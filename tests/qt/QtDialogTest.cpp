@@ -1,6 +1,7 @@
 // The main window and the About box on real widgets: layout, fonts, names
 // for assistive technology, the dialog manager's keys and mnemonics, the
-// exit question, the system menu and the About box, help on F1.
+// exit question, the system menu and the About box, help on F1, the input
+// line's context menu and the modifier keys alone.
 #include "framework/api/FrameworkObserver.h"
 #include "framework/backend/HelpAddress.h"
 #include "framework/backend/Platform.h"
@@ -28,6 +29,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -232,6 +234,88 @@ TEST_F(QtDialogs, RealKeyEventsTypeIntoTheInputLine) {
     QTest::keyClick(Widget(IDC_INPUT), Qt::Key_Return);
     EXPECT_FALSE(m_dlg.IsEnded());
     EXPECT_EQ(Driver().ControlText(IDC_INPUT), "2:15");
+}
+
+// Real key events of the modifier keys, pressed alone after a negative
+// result, and the copies: none is a keystroke of the input line, so the
+// result stays the accumulator, sign and all; the copies still copy.
+TEST_F(QtDialogs, ModifierKeysAloneAndCopiesAreNoKeystrokes) {
+    OpenMain();
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Shift, Qt::NoModifier},   {Qt::Key_Control, Qt::NoModifier},
+        {Qt::Key_Alt, Qt::NoModifier},     {Qt::Key_AltGr, Qt::NoModifier},
+        {Qt::Key_Meta, Qt::NoModifier},    {Qt::Key_Super_L, Qt::NoModifier},
+        {Qt::Key_Super_R, Qt::NoModifier}, {Qt::Key_CapsLock, Qt::NoModifier},
+        {Qt::Key_C, Qt::ControlModifier},  {Qt::Key_Insert, Qt::ControlModifier},
+    };
+    for (const auto& [key, modifiers] : keys) {
+        SCOPED_TRACE(key);
+        QGuiApplication::clipboard()->clear();
+        Play(" 3-5{Enter}");
+        // As the window system sends them: QTest has no text for some.
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(Widget(IDC_INPUT), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+        QCoreApplication::sendEvent(Widget(IDC_INPUT), &release);
+        if (modifiers == Qt::ControlModifier) {
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("0:2"));
+        }
+        QTest::keyClick(Widget(IDC_INPUT), Qt::Key_Plus, Qt::ShiftModifier);
+        QTest::keyClicks(Widget(IDC_INPUT), QStringLiteral("1"));
+        QTest::keyClick(Widget(IDC_INPUT), Qt::Key_Return);
+        EXPECT_EQ(Driver().ControlText(IDC_INPUT), "0:1");
+        EXPECT_EQ(m_dlg.Negative(), 1);
+    }
+}
+
+// The input line's own context menu: each edit is checked as a key is and
+// is taken as the operand, not as the key before it.
+TEST_F(QtDialogs, ContextMenuEditsAreChecked) {
+    OpenMain();
+    struct Case {
+        const char* before;
+        const char* clip;
+        const char* item;
+        const char* after;
+        const char* input;
+    } cases[] = {
+        {"1:30", "abc", "paste", "+5{Enter}", "1:35"},
+        {"90+", "30", "paste", "{Enter}", "2:0"},
+        {"5+3{Enter}", "2", "paste", "{Enter}", "0:5"},
+        {"1.5:2.5{select:3,4}", "", "cut", "+1{Enter}", "1:33.5"},
+        {"1.5:2.5{select:3,4}", "", "delete", "+1{Enter}", "1:33.5"},
+        {"5+1:30{select:0,2}", "", "delete", "{Enter}", "0:35"},
+        {"5+3", "", "undo", "{Enter}", "0:10"},
+        {"5+3{Enter}{End}", "", "select all", "{Enter}", "0:11"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " " + c.item);
+        Play(" ");
+        Play(c.before);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clip));
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                Widget(IDC_INPUT)->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(Widget(IDC_INPUT), &click);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        // What the menu offers, as the native one: no Redo, nothing more.
+        QList<QAction*> shown;
+        for (QAction* action : menu->actions()) {
+            if (action->isVisible() && !action->isSeparator()) {
+                shown << action;
+            }
+        }
+        const QStringList items = {QStringLiteral("undo"),   QStringLiteral("cut"),
+                                   QStringLiteral("copy"),   QStringLiteral("paste"),
+                                   QStringLiteral("delete"), QStringLiteral("select all")};
+        ASSERT_EQ(shown.size(), items.size());
+        QAction* chosen = shown[items.indexOf(QLatin1String(c.item))];
+        ASSERT_TRUE(chosen->isEnabled());
+        menu->close();
+        chosen->trigger();
+        Play(c.after);
+        EXPECT_EQ(Driver().ControlText(IDC_INPUT), c.input);
+    }
 }
 
 TEST_F(QtDialogs, MnemonicsReachTheInputLineAndTheCheckBoxes) {

@@ -141,8 +141,8 @@ TEST(Hostile, LongPasteNeverHangsAndReadsAsTyped) {
         {"digits: infinity", std::string(100000, '1'), "{Ctrl+V}", "0d  0h  ∞m  0s"},
         {"too many fields: refused", std::string(100000, ':'), "5{Ctrl+V}", "0d  0h  0m  5s"},
         {"multi-byte: refused", Repeat("１：", 50000), "5{Ctrl+V}", "0d  0h  0m  5s"},
-        {"unchecked paste reads as 0", "1:2:" + std::string(99996, '.'), "5{Shift+Ins}",
-         "0d  0h  0m  0s"},
+        {"Shift+Insert: refused", "1:2:" + std::string(99996, '.'), "5{Shift+Ins}",
+         "0d  0h  0m  5s"},
     };
     for (const Paste& p : pastes) {
         SCOPED_TRACE(p.name);

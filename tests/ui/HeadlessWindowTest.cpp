@@ -1,6 +1,7 @@
 // The window logic on the headless backend: the shared table of key scripts,
 // and what only this backend can show (the input line's recorded fields,
 // repeat counts, help calls, the system menu, icons, the About box).
+#include "framework/api/FrameworkObserver.h"
 #include "framework/headless/HeadlessDialogHost.h"
 #include "framework/headless/HeadlessPlatform.h"
 #include "framework/types/DialogTemplate.h"
@@ -50,6 +51,22 @@ protected:
     CZeitelDlg m_dlg;
 };
 
+// The input line's notifications while it lives: 'y' accepted, 'n' refused.
+class Notifications : public FrameworkObserver {
+public:
+    Notifications() : m_previous(GetFrameworkObserver()) { SetFrameworkObserver(this); }
+    ~Notifications() override { SetFrameworkObserver(m_previous); }
+    void OnPosted(CDialog&, unsigned message, WPARAM wParam, LPARAM) override {
+        if (message == WM_CALC_INPUT)
+            seen += (wParam & 1) != 0 ? 'y' : 'n';
+    }
+    void OnMessageBox(const std::string&, const std::string&, unsigned, int) override {}
+    std::string seen;
+
+private:
+    FrameworkObserver* m_previous;
+};
+
 class WindowTable : public HeadlessWindow, public ::testing::WithParamInterface<WindowCaseRun> {};
 
 TEST_P(WindowTable, Plays) {
@@ -67,9 +84,19 @@ TEST_F(MainWindow, RecordsTheLastKeyAndCharacter) {
         unsigned key;
         unsigned ch;
     } cases[] = {
-        {"90+", VK_OEM_PLUS, '+'},         {"90 ", VK_SPACE, ' '},     {"90{Enter}", VK_RETURN, 13},
-        {"90{Home}", VK_HOME, 0},          {"90{Shift}", VK_SHIFT, 0}, {"90{Ctrl+5}", '5', '0'},
+        {"90+", VK_OEM_PLUS, '+'},
+        {"90 ", VK_SPACE, ' '},
+        {"90{Enter}", VK_RETURN, 13},
+        {"90{Home}", VK_HOME, 0},
+        {"90{Del}", VK_DELETE, 0},
+        {"90{Ctrl+5}", '5', '0'},
         {"1.5:2.5{Left}{BS}", VK_BACK, 8},
+        // A modifier alone and a copy leave the key before them recorded.
+        {"90{Shift}", '0', '0'},
+        {"90{Ctrl}", '0', '0'},
+        {"90{Ctrl+C}", '0', '0'},
+        {"90{Ctrl+Ins}", '0', '0'},
+        {"90{Home}{Shift}", VK_HOME, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -99,6 +126,98 @@ TEST_F(MainWindow, CharacterWithRepeatCountZeroIsAppliedButNotChecked) {
     EXPECT_EQ(Driver().ControlText(IDC_INPUT), "1:30x");
     EXPECT_EQ(Input().m_lastChar, static_cast<unsigned>('x'));
     EXPECT_EQ(Driver().ControlText(IDC_RESULT), "0d  0h  1m  30s");
+}
+
+// Keys the scripts cannot name: each, pressed alone after a negative result,
+// notifies nobody and leaves the result the accumulator, sign and all.
+TEST_F(MainWindow, ModifierKeysAloneAreNoKeystrokes) {
+    const unsigned modifiers[] = {VK_SHIFT,    VK_CONTROL,  VK_MENU,   VK_CAPITAL,
+                                  VK_LWIN,     VK_RWIN,     VK_LSHIFT, VK_RSHIFT,
+                                  VK_LCONTROL, VK_RCONTROL, VK_LMENU,  VK_RMENU};
+    for (const unsigned vk : modifiers) {
+        SCOPED_TRACE(vk);
+        Play(" 3-5{Enter}");
+        const std::int32_t count = Input().m_lastKeyCount;
+        Driver().Type({.vk = vk});
+        Driver().Type({.vk = vk, .shift = true, .ctrl = true});
+        EXPECT_EQ(Input().m_lastKey, static_cast<unsigned>(VK_RETURN));
+        EXPECT_EQ(Input().m_lastKeyCount, count);
+        Play("+1{Enter}");
+        EXPECT_EQ(Driver().ControlText(IDC_INPUT), "0:1");
+        EXPECT_EQ(m_dlg.Negative(), 1);
+    }
+}
+
+// While the line holds a text that is no time (a character with repeat count
+// 0 leaves one unchecked), every key without a character is put back, for
+// the text from before it decides, until a character mends the text.
+TEST_F(MainWindow, KeysWithoutCharacterAreRefusedOnAFaultyLine) {
+    Play("1.5:2.5{Left}{Left}{Left}");
+    Driver().Type({.vk = VK_OEM_PERIOD, .ch = U'.', .repeat = 0});
+    ASSERT_EQ(Driver().ControlText(IDC_INPUT), "1.5:.2.5");
+    for (const char* key : {"{Right}", "{Home}", "{Del}", "{Shift+Left}"}) {
+        SCOPED_TRACE(key);
+        Play(key);
+        EXPECT_EQ(Driver().ControlText(IDC_INPUT), "1.5:.2.5");
+        EXPECT_EQ(Driver().ControlSelection(IDC_INPUT), std::make_pair(5u, 5u));
+    }
+    Play("{BS}");
+    EXPECT_EQ(Driver().ControlText(IDC_INPUT), "1.5:2.5");
+    EXPECT_EQ(Driver().ControlText(IDC_RESULT), "0d  0h  1m  32.5s");
+}
+
+// The context menu's edits, as a toolkit's menu gives them to the input
+// line: checked on the text they leave; taken as the operand and as no key,
+// so the key before them is not acted on again.
+TEST_F(MainWindow, ContextMenuEditsAreCheckedAndTakenAsTheOperand) {
+    struct Case {
+        const char* name;
+        const char* before;
+        const char* clip;
+        unsigned command;
+        const char* after;
+        const char* input;
+        const char* result;
+        char verdict;
+    } cases[] = {
+        {"Paste of other text is put back", "1:30", "abc", WM_PASTE, "+5{Enter}", "1:35",
+         "0d  0h  1m  35s", 'n'},
+        {"Paste after an operator chooses no operator", "90+", "30", WM_PASTE, "{Enter}", "2:0",
+         "0d  0h  2m  0s", 'y'},
+        {"Paste after Enter repeats nothing", "5+3{Enter}", "2", WM_PASTE, "", "2",
+         "0d  0h  0m  2s", 'y'},
+        {"so Enter repeats on what was pasted", "5+3{Enter}", "2", WM_PASTE, "{Enter}", "0:5",
+         "0d  0h  0m  5s", 'y'},
+        {"Cut that joins fields is put back", "1.5:2.5{select:3,4}", "", WM_CUT, "", "1.5:2.5",
+         "0d  0h  1m  32.5s", 'n'},
+        {"Delete that joins fields is put back", "1.5:2.5{select:3,4}", "", WM_CLEAR, "", "1.5:2.5",
+         "0d  0h  1m  32.5s", 'n'},
+        {"Delete of a field is the operand", "5+1:30{select:0,2}", "", WM_CLEAR, "{Enter}", "0:35",
+         "0d  0h  0m  35s", 'y'},
+        {"Undo is the operand", "5+3", "", WM_UNDO, "{Enter}", "0:10", "0d  0h  0m  10s", 'y'},
+        {"Undo by its other message", "5+3", "", EM_UNDO, "{Enter}", "0:10", "0d  0h  0m  10s",
+         'y'},
+        {"Copy is no edit", "5+", "", WM_COPY, "3{Enter}", "0:8", "0d  0h  0m  8s", '.'},
+        {"Select All is no edit", "5+3{Enter}", "", EM_SETSEL, "{Enter}", "0:11", "0d  0h  0m  11s",
+         '.'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Play(" ");
+        Play(c.before);
+        const auto selection = Driver().ControlSelection(IDC_INPUT);
+        if (*c.clip != '\0')
+            Driver().SetClipboardText(c.clip);
+        Notifications notifications;
+        Host().EditCommand(IDC_INPUT, c.command);
+        EXPECT_EQ(notifications.seen, c.verdict == '.' ? "" : std::string(1, c.verdict));
+        if (c.verdict == 'n') {
+            EXPECT_EQ(Driver().ControlSelection(IDC_INPUT), selection);
+        }
+        Play(c.after);
+        EXPECT_EQ(Driver().ControlText(IDC_INPUT), c.input);
+        EXPECT_EQ(Driver().ControlText(IDC_RESULT), c.result);
+    }
 }
 
 TEST_F(MainWindow, CharacterWithoutKeyDownPutsBackTheLastSavedText) {

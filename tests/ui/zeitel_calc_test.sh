@@ -27,6 +27,24 @@ expect() {
 
 expect "plain form" 0 $'26:40\n0d  0h  26m  40s' -- '0:15+3:40+22:45' '{Enter}'
 expect "sign marks" 0 $'-0:2\n-0d  0h  0m  2s' -- '3-5{Enter}'
+
+# Shift or Ctrl pressed alone, and a copy, are no keystrokes: the negative
+# result stays the accumulator, and the operator after {Shift} replaces '+'.
+for script in '3-5{Enter}{Shift}+1{Enter}' '3-5{Enter}{Ctrl}{Ctrl+C}+1{Enter}' \
+  '3-5{Enter}{Ctrl+C}+1{Enter}' '3-5{Enter}{Ctrl+Ins}+1{Enter}'; do
+  expect "$script" 0 $'-0:1\n-0d  0h  0m  1s' -- "$script"
+done
+expect "an operator after {Shift}" 0 $'0:15\n0d  0h  0m  15s' -- '5+{Shift}*3{Enter}'
+# Delete, Shift+Delete and Shift+Insert are checked on the text they leave.
+while IFS='|' read -r script input result; do
+  expect "$script" 0 "$input"$'\n'"$result" -- "$script"
+done <<'EOF'
+1:30{clip:abc}{Shift+Ins}|1:30|0d  0h  1m  30s
+1:30{clip:abc}{Shift+Ins}+5{Enter}|1:35|0d  0h  1m  35s
+1.5:2.5{Left}{Left}{Left}{Left}{Del}+1{Enter}|1:33.5|0d  0h  1m  33.5s
+1.5:2.5{select:3,4}{Shift+Del}|1.5:2.5|0d  0h  1m  32.5s
+1:30{select:0,4}{clip:2:00}{Shift+Ins}+1{Enter}|2:1|0d  0h  2m  1s
+EOF
 input=$'0:15+3:40+22:45\n5*\n' expect "line mode" 0 \
   $'26:40\n0d  0h  26m  40s\n0:25\n0d  0h  0m  25s' --
 input=$'90\r\n' expect "line mode ignores CR" 0 $'90\n0d  0h  1m  30s' --

@@ -253,4 +253,10 @@ std::wstring Environment(const wchar_t* name) {
     return length > 0 && length < 1024 ? value : L"";
 }
 
+void PostContextMenuChoice(HWND control, wchar_t letter) {
+    // The menu's own loop takes the letter from the queue.
+    PostMessageW(control, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(control), MAKELPARAM(-1, -1));
+    PostMessageW(control, WM_CHAR, letter, 1);
+}
+
 } // namespace probe

@@ -50,6 +50,9 @@ struct MenuEntry {
     bool separator = false;
 };
 std::vector<MenuEntry> SystemMenu(HWND window);
+// Opens control's own context menu as the Menu key does and chooses the
+// item of letter, as a user types it; both wait in the queue.
+void PostContextMenuChoice(HWND control, wchar_t letter);
 
 // An icon's image: its size and its colour pixels (0x00RRGGBB, top row
 // first) where its mask shows them, 0xFF000000 where it is transparent.

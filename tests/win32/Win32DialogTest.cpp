@@ -1,7 +1,8 @@
 // What only the Win32 backend has: the dialogs as the dialog manager made
 // them from the templates, the faces they are drawn in, the system menu,
 // the icons, the About box run modally from the system menu, the focus
-// after a click, characters beyond the basic plane, and help in the browser.
+// after a click, characters beyond the basic plane, the native edit's own
+// context menu, the modifier keys alone, and help in the browser.
 #include "framework/api/CWinApp.h"
 #include "framework/api/DialogDriver.h"
 #include "framework/api/FrameworkObserver.h"
@@ -11,6 +12,7 @@
 #include "framework/win32/Win32DialogHost.h"
 #include "framework/win32/Win32Platform.h"
 #include "framework/win32/native/NativeAccessibility.h"
+#include "framework/win32/native/NativeModalLoop.h"
 #include "resources/AboutTexts.h"
 #include "resources/Resources.h"
 #include "resources/Texts.h"
@@ -335,6 +337,57 @@ TEST_F(Win32Dialogs, ACharacterBeyondTheBasicPlaneIsOneCharacter) {
     EXPECT_EQ(m_recorder.notifications, "n");
     EXPECT_EQ(Dlg().InputEdit().m_lastChar, 0x1F600u);
     EXPECT_EQ(Dlg().Driver()->ControlText(IDC_INPUT), "12");
+}
+
+// The keys the scripts cannot name, pressed alone after a negative result:
+// none is a keystroke of the input line, so the result stays the
+// accumulator, sign and all.
+TEST_F(Win32Dialogs, ModifierKeysAloneAreNoKeystrokes) {
+    const unsigned modifiers[] = {VK_MENU, VK_CAPITAL, VK_LWIN, VK_RWIN, VK_LSHIFT, VK_RCONTROL};
+    for (const unsigned vk : modifiers) {
+        SCOPED_TRACE(vk);
+        Play(" 3-5{Enter}");
+        m_recorder.notifications.clear();
+        Dlg().Driver()->Type({.vk = vk});
+        EXPECT_EQ(m_recorder.notifications, "");
+        Play("+1{Enter}");
+        EXPECT_EQ(Dlg().Driver()->ControlText(IDC_INPUT), "0:1");
+        EXPECT_EQ(Dlg().Negative(), 1);
+    }
+}
+
+// The native edit's own context menu, opened from the keyboard and its item
+// chosen by its letter, as a user does: each edit is checked as a key is and
+// is taken as the operand, not as the key before it.
+TEST_F(Win32Dialogs, ContextMenuEditsAreChecked) {
+    struct Case {
+        const char* before;
+        const char* clip;
+        wchar_t letter;
+        const char* after;
+        const char* input;
+        const char* notifications;
+    } cases[] = {
+        {"1:30", "abc", L'p', "+5{Enter}", "1:35", "n"},
+        {"90+", "30", L'p', "{Enter}", "2:0", "y"},
+        {"5+3{Enter}", "2", L'p', "{Enter}", "0:5", "y"},
+        {"1.5:2.5{select:3,4}", "", L't', "+1{Enter}", "1:33.5", "n"},
+        {"1.5:2.5{select:3,4}", "", L'd', "+1{Enter}", "1:33.5", "n"},
+        {"5+3", "", L'u', "{Enter}", "0:10", "y"},
+    };
+    HWND edit = Control(IDC_INPUT);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " " + static_cast<char>(c.letter));
+        Play(" ");
+        Play(c.before);
+        Dlg().Driver()->SetClipboardText(c.clip);
+        m_recorder.notifications.clear();
+        probe::PostContextMenuChoice(edit, c.letter);
+        NativeModalLoop::Pump();
+        EXPECT_EQ(m_recorder.notifications, c.notifications);
+        Play(c.after);
+        EXPECT_EQ(Dlg().Driver()->ControlText(IDC_INPUT), c.input);
+    }
 }
 
 // Help: the recording opener on the PATH (tests/win32/record-opener) writes

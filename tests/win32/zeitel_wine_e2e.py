@@ -385,6 +385,15 @@ CASES = {
         shot("absolute"),
         click("Abs."), expect(ticked=UNITS, Input="1999:12:31:23:59:59"),
     ],
+    # The Shift that '+' needs and the Ctrl of a copy are no keystrokes of
+    # the input line, and Delete is checked on the text it leaves.
+    "keys and edits the input line checks": [
+        type_("3-5"), key("Return"), expect(Input="0:2", Sign=MINUS),
+        key("ctrl+c", "ctrl+Insert"), type_("+1"), key("Return"),
+        expect(Input="0:1", Sign=MINUS, Result="0d  0h  0m  1s"),
+        type_(" 1.5:2.5"), key("Left", "Left", "Left", "Left", "Delete"),
+        expect(Input="1.5:2.5", selection=(3, 3), Result="0d  0h  1m  32.5s"),
+    ],
     "the error box": [
         type_("6/0"), key("Return"),
         answer(ERROR_CAPTION, ERROR_TEXT, IDOK, shot="error"),

@@ -27,6 +27,10 @@ public:
     // decides whether the control's own processing runs.
     virtual void OnEditKeyDown(HWND edit, unsigned vk, unsigned repCnt, unsigned flags) = 0;
     virtual void OnEditChar(HWND edit, char32_t ch, unsigned repCnt, unsigned flags) = 0;
+    // An edit message (WM_PASTE, WM_CUT, WM_CLEAR, WM_UNDO, EM_UNDO) that
+    // reached the edit control from its context menu or another program,
+    // not from its own handling of a key.
+    virtual void OnEditCommand(HWND edit, unsigned message) = 0;
     // Steps a scripted run plays once the dialog runs modally.
     virtual void OnModalStart() = 0;
     // The window moved to a monitor of another DPI; the dialog manager

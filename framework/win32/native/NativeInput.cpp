@@ -82,6 +82,10 @@ void NativeInput::HoldModifiers(bool shift, bool ctrl) {
     SetKeyboardState(state);
 }
 
+bool NativeInput::IsHeld(unsigned vk) {
+    return (GetKeyState(static_cast<int>(vk)) & 0x8000) != 0;
+}
+
 void NativeInput::ReleaseModifiers() {
     HoldModifiers(false, false);
 }

@@ -20,6 +20,8 @@ public:
     static HWND FocusedChild(HWND dialog);
 
     static void HoldModifiers(bool shift, bool ctrl);
+    // Whether key vk is down for the message being handled (GetKeyState).
+    static bool IsHeld(unsigned vk);
     static void ReleaseModifiers();
     static void PostKeyDown(HWND target, unsigned vk, unsigned repeat);
     static void PostKeyUp(HWND target, unsigned vk);

@@ -11,6 +11,8 @@ struct EditState {
     // The first half of a surrogate pair, waiting for the second.
     wchar_t pendingHigh = 0;
     LPARAM pendingLParam = 0;
+    // Inside the control's own processing of a key or a command.
+    int standard = 0;
 };
 
 EditState* StateOf(HWND edit) {
@@ -22,6 +24,24 @@ LRESULT CallOriginal(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!state)
         return SendMessageW(edit, message, wParam, lParam);
     return CallWindowProcW(state->original, edit, message, wParam, lParam);
+}
+
+// The control's own processing, during which the edit messages it sends
+// itself are its own.
+LRESULT CallStandard(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (EditState* state = StateOf(edit)) {
+        ++state->standard;
+        const LRESULT result = CallWindowProcW(state->original, edit, message, wParam, lParam);
+        if (EditState* live = StateOf(edit))
+            --live->standard;
+        return result;
+    }
+    return SendMessageW(edit, message, wParam, lParam);
+}
+
+bool IsEditCommand(UINT message) {
+    return message == WM_UNDO || message == EM_UNDO || message == WM_CUT || message == WM_PASTE ||
+           message == WM_CLEAR;
 }
 
 NativeDialogEvents* EventsFor(HWND edit) {
@@ -99,6 +119,16 @@ LRESULT CALLBACK Procedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam
         // The control would insert the committed text itself, behind the
         // logic's back; the default processing sends it as WM_IME_CHAR.
         return DefWindowProcW(edit, message, wParam, lParam);
+    case WM_UNDO:
+    case EM_UNDO:
+    case WM_CUT:
+    case WM_PASTE:
+    case WM_CLEAR:
+        if (NativeDialogEvents* events = state->standard == 0 ? EventsFor(edit) : nullptr) {
+            events->OnEditCommand(edit, message);
+            return message == WM_UNDO || message == EM_UNDO ? TRUE : 0;
+        }
+        break;
     case WM_GETDLGCODE:
         return DialogCode(edit, wParam, lParam);
     case WM_GETOBJECT:
@@ -119,10 +149,17 @@ void SubclassInputEdit(HWND edit) {
 }
 
 void EditDefaultKeyDown(HWND edit, unsigned vk, unsigned repCnt, unsigned flags) {
-    CallOriginal(edit, WM_KEYDOWN, vk, MAKELPARAM(repCnt, flags));
+    CallStandard(edit, WM_KEYDOWN, vk, MAKELPARAM(repCnt, flags));
 }
 
 void EditDefaultChar(HWND edit, char32_t ch, unsigned repCnt, unsigned flags) {
     for (const wchar_t unit : Utf16Units(ch))
-        CallOriginal(edit, WM_CHAR, unit, MAKELPARAM(repCnt, flags));
+        CallStandard(edit, WM_CHAR, unit, MAKELPARAM(repCnt, flags));
+}
+
+void EditDefaultCommand(HWND edit, unsigned message) {
+    if (message == EM_SETSEL)
+        CallStandard(edit, EM_SETSEL, 0, -1);
+    else if (IsEditCommand(message) || message == WM_COPY)
+        CallStandard(edit, message, 0, 0);
 }

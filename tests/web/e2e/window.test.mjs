@@ -72,6 +72,15 @@ web.test('a sum typed key by key, Shift held for ":" and "+", ends on its result
   shown = await readControls(page);
   assert.deepEqual([shown.input, shown.sign, shown.signButton, shown.result], ['0:2', '－', '－', '0d  0h  0m  2s']);
   await assertAccessibleAsShown(page);
+
+  // Shift and Ctrl pressed alone, and the Shift that '+' needs, are no
+  // keystrokes of the input line: the negative result stays the accumulator.
+  await press(page, 'Shift');
+  await press(page, 'Control');
+  await typeKeys(page, '+1');
+  await press(page, 'Enter');
+  shown = await readControls(page);
+  assert.deepEqual([shown.input, shown.sign, shown.signButton], ['0:1', '－', '－']);
 });
 
 web.test('clicks on the check boxes, their labels and the sign button leave the focus and the selection',
