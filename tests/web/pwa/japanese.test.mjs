@@ -1,7 +1,8 @@
 // Japanese on a device without a Japanese face: a Chromium whose fontconfig
 // hides every face with kana or kanji draws each Japanese text of the
 // program in the site's own face (fonts/, a subset of Noto Sans CJK JP),
-// and every other character in a Latin face: none is missing. The help
+// and every other character in a face of the system's that has it, which
+// face that is depending on the machine's fonts: none is missing. The help
 // page too, whose other characters are in a second file of the face that
 // the window never loads. The face is kept for use offline. Screenshots: build/artifacts/web-pwa-japanese-*.png.
 import assert from 'node:assert/strict';
@@ -16,13 +17,19 @@ import { SITE, openZeitel, press, quitZeitel, untilKept, untilReady } from './ap
 const FACE = 'fonts/NotoSansCJKjp-Zeitel.woff2';
 const HELP_FACE = 'fonts/NotoSansCJKjp-Zeitel-help.woff2';
 
-// The system's fonts as they are, but for every file with あ, 一 or ： in it.
+// あ, 一 and ：, which every face with kana or kanji has.
+const JAPANESE_PROBES = [0x3042, 0x4e00, 0xff1a];
+
+// The system's fonts as they are (the environment's fontconfig, where it
+// names one), but for every file with one of the probes in it.
 function fontsWithoutJapanese() {
+  const system = process.env.FONTCONFIG_FILE || '/etc/fonts/fonts.conf';
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zeitel-fonts-'));
   after(() => fs.rmSync(folder, { recursive: true, force: true }));
   const files = new Set();
-  for (const probe of ['3042', '4e00', 'ff1a']) {
-    const listed = execFileSync('fc-list', ['--format', '%{file}\n', `:charset=${probe}`], { encoding: 'utf8' });
+  for (const probe of JAPANESE_PROBES) {
+    const listed = execFileSync('fc-list', ['--format', '%{file}\n', `:charset=${probe.toString(16)}`],
+      { encoding: 'utf8', env: { ...process.env, FONTCONFIG_FILE: system } });
     for (const file of listed.split('\n').filter(Boolean)) files.add(file);
   }
   const escape = (s) => s.replace(/&/g, '&amp;').replace(/</g, '&lt;');
@@ -31,7 +38,7 @@ function fontsWithoutJapanese() {
     '<?xml version="1.0"?>',
     '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">',
     '<fontconfig>',
-    '  <include ignore_missing="no">/etc/fonts/fonts.conf</include>',
+    `  <include ignore_missing="no">${escape(system)}</include>`,
     '  <selectfont><rejectfont>',
     ...[...files].map((file) => `    <glob>${escape(file)}</glob>`),
     '  </rejectfont></selectfont>',
@@ -45,11 +52,25 @@ function fontsWithoutJapanese() {
 process.env.FONTCONFIG_FILE = fontsWithoutJapanese();
 const web = useBrowser({ root: SITE });
 
+// Whether the system's face of that PostScript name has a code point, as
+// fontconfig lists its characters (hexadecimal ranges, "20-7e a0 ...").
+function charactersOf(postScriptName) {
+  const listed = execFileSync('fc-list', ['--format', '%{charset}\n', `:postscriptname=${postScriptName}`],
+    { encoding: 'utf8' });
+  const ranges = listed.split(/\s+/).filter(Boolean).map((range) => {
+    const [first, last = first] = range.split('-').map((n) => parseInt(n, 16));
+    return [first, last];
+  });
+  assert.ok(ranges.length > 0, `fontconfig knows no face ${postScriptName}`);
+  return (codePoint) => ranges.some(([first, last]) => first <= codePoint && codePoint <= last);
+}
+
 // The elements' text is drawn, every character beyond ASCII in the
 // site's face, every other in a face of the system's, and none in a face
-// that lacks it (which would draw that face's missing-glyph box). Where a
-// page's white space collapses (`collapsed`), only the characters beyond
-// ASCII are counted.
+// that lacks it (which would draw that face's missing-glyph box). The
+// system's faces are whichever this machine prefers, but none of them is
+// a Japanese one. Where a page's white space collapses (`collapsed`), only
+// the characters beyond ASCII are counted.
 async function drawnWhole(session, page, selector, { collapsed = false } = {}) {
   await page.evaluate(() => document.fonts.ready);
   const text = (await page.$$eval(selector, (all) => all.map((e) => e.textContent).join(''))).replace(/\n/g, '');
@@ -63,7 +84,12 @@ async function drawnWhole(session, page, selector, { collapsed = false } = {}) {
   assert.deepEqual(site.map((f) => f.postScriptName), ['NotoSansCJKjp-Regular'], shown);
   assert.equal(glyphs(site), beyondAscii, shown);
   if (!collapsed) assert.equal(glyphs(system), [...text].length - beyondAscii, shown);
-  assert.ok(system.every((f) => /^DejaVu /.test(f.familyName)), shown);
+  const has = system.map((f) => charactersOf(f.postScriptName));
+  const latin = [...new Set(text)].filter((c) => c.codePointAt(0) <= 0x7f && c.trim() !== '');
+  const missing = latin.filter((c) => !has.some((faceHas) => faceHas(c.codePointAt(0))));
+  assert.deepEqual(missing, [], `no face drawn has these: ${shown}`);
+  const japanese = system.filter((f, i) => JAPANESE_PROBES.some((probe) => has[i](probe)));
+  assert.deepEqual(japanese, [], `a Japanese face of the system's drew: ${shown}`);
 }
 
 web.test('this Chromium sees no Japanese face of its own', () => {
