@@ -11,14 +11,12 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after } from 'node:test';
+import { JAPANESE_PROBES, hasJapanese, missingCharacters } from '../faces.mjs';
 import { useBrowser } from '../web-test.mjs';
 import { SITE, openZeitel, press, quitZeitel, untilKept, untilReady } from './app-page.mjs';
 
 const FACE = 'fonts/NotoSansCJKjp-Zeitel.woff2';
 const HELP_FACE = 'fonts/NotoSansCJKjp-Zeitel-help.woff2';
-
-// あ, 一 and ：, which every face with kana or kanji has.
-const JAPANESE_PROBES = [0x3042, 0x4e00, 0xff1a];
 
 // The system's fonts as they are (the environment's fontconfig, where it
 // names one), but for every file with one of the probes in it.
@@ -52,19 +50,6 @@ function fontsWithoutJapanese() {
 process.env.FONTCONFIG_FILE = fontsWithoutJapanese();
 const web = useBrowser({ root: SITE });
 
-// Whether the system's face of that PostScript name has a code point, as
-// fontconfig lists its characters (hexadecimal ranges, "20-7e a0 ...").
-function charactersOf(postScriptName) {
-  const listed = execFileSync('fc-list', ['--format', '%{charset}\n', `:postscriptname=${postScriptName}`],
-    { encoding: 'utf8' });
-  const ranges = listed.split(/\s+/).filter(Boolean).map((range) => {
-    const [first, last = first] = range.split('-').map((n) => parseInt(n, 16));
-    return [first, last];
-  });
-  assert.ok(ranges.length > 0, `fontconfig knows no face ${postScriptName}`);
-  return (codePoint) => ranges.some(([first, last]) => first <= codePoint && codePoint <= last);
-}
-
 // The elements' text is drawn, every character beyond ASCII in the
 // site's face, every other in a face of the system's, and none in a face
 // that lacks it (which would draw that face's missing-glyph box). The
@@ -84,12 +69,9 @@ async function drawnWhole(session, page, selector, { collapsed = false } = {}) {
   assert.deepEqual(site.map((f) => f.postScriptName), ['NotoSansCJKjp-Regular'], shown);
   assert.equal(glyphs(site), beyondAscii, shown);
   if (!collapsed) assert.equal(glyphs(system), [...text].length - beyondAscii, shown);
-  const has = system.map((f) => charactersOf(f.postScriptName));
-  const latin = [...new Set(text)].filter((c) => c.codePointAt(0) <= 0x7f && c.trim() !== '');
-  const missing = latin.filter((c) => !has.some((faceHas) => faceHas(c.codePointAt(0))));
-  assert.deepEqual(missing, [], `no face drawn has these: ${shown}`);
-  const japanese = system.filter((f, i) => JAPANESE_PROBES.some((probe) => has[i](probe)));
-  assert.deepEqual(japanese, [], `a Japanese face of the system's drew: ${shown}`);
+  const ascii = (c) => c.codePointAt(0) <= 0x7f;
+  assert.deepEqual(missingCharacters(text, system, ascii), [], `no face drawn has these: ${shown}`);
+  assert.deepEqual(system.filter(hasJapanese), [], `a Japanese face of the system's drew: ${shown}`);
 }
 
 web.test('this Chromium sees no Japanese face of its own', () => {
