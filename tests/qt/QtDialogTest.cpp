@@ -15,6 +15,7 @@
 #include "framework/qt/QtMessageBox.h"
 #include "framework/qt/QtPlatform.h"
 #include "resources/ResourceIds.h"
+#include "resources/Version.h"
 #include "tests/ui/ScopedLanguage.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CCalcInputEdit.h"
@@ -491,7 +492,7 @@ TEST_F(QtDialogs, AboutBoxFromTheContextMenu) {
         EXPECT_EQ(items, QStringList({QStringLiteral("閉じる(&C)"), QStringLiteral("-"),
                                       QStringLiteral("バージョン情報 (&A)...")}));
         EXPECT_TRUE(aboutShown);
-        EXPECT_EQ(version.toStdString(), "Zeitel  Version 1.3.0.1");
+        EXPECT_EQ(version.toStdString(), "Zeitel  Version " ZEITEL_VERSION_TEXT);
         EXPECT_FALSE(m_dlg.IsEnded());
         EXPECT_EQ(Driver().ControlText(IDC_INPUT), "1:30");
         EXPECT_EQ(Driver().ControlText(IDC_OPERATOR), "＋");

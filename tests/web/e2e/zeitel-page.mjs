@@ -10,6 +10,9 @@ import { hasJapanese, missingCharacters } from '../faces.mjs';
 export const SITE = process.env.ZEITEL_SITE
   || path.join(process.env.ZEITEL_WEB_BUILD || path.join('build', 'wasm'), 'web');
 
+// The build's version (CMakeLists.txt), as the About box gives it.
+export const VERSION = process.env.ZEITEL_VERSION;
+
 // The program has finished with everything that reached it: a box waiting
 // for its answer counts as idle.
 export async function untilIdle(page) {
