@@ -148,10 +148,10 @@ TEST_F(WebDialogs, EveryControlLiesAtItsTemplateRectangle) {
     about.Create();
     // The units of the fonts themselves: 14-point Noto Sans Mono CJK JP
     // has Latin letters of half its em (9 pixels of 18.7) and a line of
-    // 1.45 em; 9-point Noto Sans CJK JP 6 and 17.
+    // 1.45 em; 9-point Noto Sans CJK JP 7 and 17.
     EXPECT_EQ(Host(dlg).Units().BaseX(), 9);
     EXPECT_EQ(Host(dlg).Units().BaseY(), 27);
-    EXPECT_EQ(Host(about).Units().BaseX(), 6);
+    EXPECT_EQ(Host(about).Units().BaseX(), 7);
     EXPECT_EQ(Host(about).Units().BaseY(), 17);
     const struct {
         CDialog* dialog;
@@ -176,14 +176,14 @@ TEST_F(WebDialogs, EveryControlLiesAtItsTemplateRectangle) {
              Rect(113, 68, 394, 41),  // the result
          }},
         {&about,
-         Rect(0, 0, 365, 202),
+         Rect(0, 0, 425, 202),
          {
-             Rect(17, 26, 32, 32),   // the icon
-             Rect(60, 21, 294, 17),  // the version
-             Rect(60, 53, 294, 17),  // the legal notice
-             Rect(11, 95, 344, 54),  // the frame: 87 + 17 / 2 down
-             Rect(15, 104, 330, 38), // the guidance
-             Rect(290, 157, 65, 30), // the button
+             Rect(19, 26, 32, 32),   // the icon
+             Rect(70, 21, 343, 17),  // the version
+             Rect(70, 53, 343, 17),  // the legal notice
+             Rect(12, 95, 401, 54),  // the frame: 87 + 17 / 2 down
+             Rect(18, 104, 385, 38), // the guidance
+             Rect(338, 157, 75, 30), // the button
          }},
     };
     for (const auto& c : cases) {
