@@ -54,7 +54,7 @@ inline constexpr unsigned VK_F4 = 0x73;
 inline constexpr unsigned VK_F10 = 0x79;
 inline constexpr unsigned VK_F12 = 0x7B;
 inline constexpr unsigned VK_NUMLOCK = 0x90;
-inline constexpr unsigned VK_SCROLL = 0x91; // Scroll Lock
+inline constexpr unsigned VK_SCROLL = 0x91;     // Scroll Lock
 inline constexpr unsigned VK_OEM_1 = 0xBA;      // ;:
 inline constexpr unsigned VK_OEM_PLUS = 0xBB;   // =+
 inline constexpr unsigned VK_OEM_COMMA = 0xBC;  // ,<

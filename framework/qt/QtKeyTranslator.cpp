@@ -10,7 +10,9 @@
 
 namespace {
 
-// Keys that never yield a character, by their virtual-key codes.
+// Keys that never yield a character, by their virtual-key codes, one a
+// line (as the web backend's table).
+// clang-format off
 constexpr std::array<std::pair<int, unsigned>, 31> kKeysWithoutCharacter{{
     {Qt::Key_Delete, VK_DELETE},
     {Qt::Key_Insert, VK_INSERT},
@@ -44,6 +46,7 @@ constexpr std::array<std::pair<int, unsigned>, 31> kKeysWithoutCharacter{{
     {Qt::Key_Zenkaku_Hankaku, VK_KANJI},
     {Qt::Key_Cancel, VK_CANCEL},
 }};
+// clang-format on
 
 // Keys that carry a character of their own besides letters and digits.
 constexpr std::array<std::pair<int, unsigned>, 5> kControlKeys{{
