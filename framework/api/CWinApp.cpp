@@ -50,7 +50,7 @@ void CWinApp::InitApplication() {
     const Platform* platform = GetPlatform();
     const std::string path = platform ? platform->ModulePath() : std::string();
     const std::string name = FileName(path);
-    m_pszAppName = WithoutExtension(name);
+    m_appName = WithoutExtension(name);
     const std::string folder = path.substr(0, path.size() - name.size());
     m_pszHelpFilePath = folder + WithoutExtension(name) + ".HLP";
 }
@@ -86,7 +86,7 @@ void CWinApp::ReportHelpFailed() {
         return;
     const unsigned type = MB_OK | MB_ICONEXCLAMATION;
     const std::string text(m_resources.Text(FrameworkText::HelpFailed));
-    const int answer = platform->MessageBox(text, m_pszAppName, type);
+    const int answer = platform->MessageBox(text, m_appName, type);
     if (FrameworkObserver* observer = GetFrameworkObserver())
-        observer->OnMessageBox(text, m_pszAppName, type, answer);
+        observer->OnMessageBox(text, m_appName, type, answer);
 }

@@ -44,7 +44,7 @@ public:
 
     CDialog* m_pMainWnd = nullptr;
     // The program file's name without folder and extension.
-    std::string m_pszAppName;
+    std::string m_appName;
     // The program's path with its extension replaced by ".HLP".
     std::string m_pszHelpFilePath;
 

@@ -10,7 +10,9 @@
 
 namespace {
 
-// Keys that never yield a character, by their virtual-key codes.
+// Keys that never yield a character, by their virtual-key codes, one a
+// line (as the web backend's table).
+// clang-format off
 constexpr std::array<std::pair<int, unsigned>, 31> kKeysWithoutCharacter{{
     {Qt::Key_Delete, VK_DELETE},
     {Qt::Key_Insert, VK_INSERT},
@@ -22,20 +24,20 @@ constexpr std::array<std::pair<int, unsigned>, 31> kKeysWithoutCharacter{{
     {Qt::Key_Up, VK_UP},
     {Qt::Key_Right, VK_RIGHT},
     {Qt::Key_Down, VK_DOWN},
-    {Qt::Key_Clear, 0x0C},
+    {Qt::Key_Clear, VK_CLEAR},
     {Qt::Key_Shift, VK_SHIFT},
     {Qt::Key_Control, VK_CONTROL},
     {Qt::Key_Alt, VK_MENU},
     {Qt::Key_AltGr, VK_MENU},
     {Qt::Key_Pause, VK_PAUSE},
     {Qt::Key_CapsLock, VK_CAPITAL},
-    {Qt::Key_Print, 0x2C},
-    {Qt::Key_Meta, 0x5B},
-    {Qt::Key_Super_L, 0x5B},
-    {Qt::Key_Super_R, 0x5C},
-    {Qt::Key_Menu, 0x5D},
-    {Qt::Key_NumLock, 0x90},
-    {Qt::Key_ScrollLock, 0x91},
+    {Qt::Key_Print, VK_SNAPSHOT},
+    {Qt::Key_Meta, VK_LWIN},
+    {Qt::Key_Super_L, VK_LWIN},
+    {Qt::Key_Super_R, VK_RWIN},
+    {Qt::Key_Menu, VK_APPS},
+    {Qt::Key_NumLock, VK_NUMLOCK},
+    {Qt::Key_ScrollLock, VK_SCROLL},
     {Qt::Key_Kanji, VK_KANJI},
     {Qt::Key_Henkan, VK_CONVERT},
     {Qt::Key_Muhenkan, VK_NONCONVERT},
@@ -44,6 +46,7 @@ constexpr std::array<std::pair<int, unsigned>, 31> kKeysWithoutCharacter{{
     {Qt::Key_Zenkaku_Hankaku, VK_KANJI},
     {Qt::Key_Cancel, VK_CANCEL},
 }};
+// clang-format on
 
 // Keys that carry a character of their own besides letters and digits.
 constexpr std::array<std::pair<int, unsigned>, 5> kControlKeys{{

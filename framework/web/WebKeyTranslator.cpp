@@ -30,19 +30,19 @@ constexpr std::array<NamedKey, 34> kKeysWithoutCharacter{{
     {"ArrowUp", VK_UP, "ArrowUp"},
     {"ArrowRight", VK_RIGHT, "ArrowRight"},
     {"ArrowDown", VK_DOWN, "ArrowDown"},
-    {"Clear", 0x0C, "NumpadClear"},
+    {"Clear", VK_CLEAR, "NumpadClear"},
     {"Shift", VK_SHIFT, "ShiftLeft"},
     {"Control", VK_CONTROL, "ControlLeft"},
     {"Alt", VK_MENU, "AltLeft"},
     {"AltGraph", VK_MENU, "AltRight"},
     {"Pause", VK_PAUSE, "Pause"},
     {"CapsLock", VK_CAPITAL, "CapsLock"},
-    {"PrintScreen", 0x2C, "PrintScreen"},
-    {"Meta", 0x5B, "MetaLeft"},
-    {"OS", 0x5B, "MetaLeft"},
+    {"PrintScreen", VK_SNAPSHOT, "PrintScreen"},
+    {"Meta", VK_LWIN, "MetaLeft"},
+    {"OS", VK_LWIN, "MetaLeft"},
     {"ContextMenu", VK_APPS, "ContextMenu"},
-    {"NumLock", 0x90, "NumLock"},
-    {"ScrollLock", 0x91, "ScrollLock"},
+    {"NumLock", VK_NUMLOCK, "NumLock"},
+    {"ScrollLock", VK_SCROLL, "ScrollLock"},
     {"KanjiMode", VK_KANJI, "Backquote"},
     {"Convert", VK_CONVERT, "Convert"},
     {"NonConvert", VK_NONCONVERT, "NonConvert"},
@@ -158,7 +158,7 @@ TranslatedKey WebKeyTranslator::Translate(const DomKey& dom) {
     const char32_t single = SingleCharacter(dom.key);
     press.text = Printable(single);
     if (const NamedKey* named = ByName(kKeysWithoutCharacter, dom.key)) {
-        press.vk = named->vk == 0x5B && dom.location == kRight ? 0x5C : named->vk;
+        press.vk = named->vk == VK_LWIN && dom.location == kRight ? VK_RWIN : named->vk;
         press.characterless = true;
     } else if (const unsigned function = FunctionKey(dom.key)) {
         press.vk = function;

@@ -7,7 +7,8 @@ screen reader sees it: the texts of the input line, the result line and the
 indicators, the ticks of the check boxes, the message boxes and their
 buttons. Run inside desktop_session.py:
 
-    desktop_session.py zeitel_e2e.py --program PREFIX/bin/zeitel --artifacts DIR
+    desktop_session.py zeitel_e2e.py --program PREFIX/bin/zeitel --artifacts DIR \
+        --version X.Y.Z.W
 
 Each case starts a fresh program, in Japanese unless the case names an
 environment of its own; screenshots of the key moments are saved as
@@ -39,7 +40,6 @@ ERROR_TEXT = "浮動小数点演算エラーが発生しました。"
 EXIT_CAPTION = "Zeitel - 終了の確認"
 EXIT_TEXT = "Zeitel を終了しますか？"
 ABOUT_CAPTION = "Zeitel - バージョン情報"
-VERSION_TEXT = "Zeitel  Version 1.3.0.1"
 # Where the desktop speaks English.
 ENGLISH = {"LANGUAGE": "en_GB:en"}
 ERROR_CAPTION_EN = "Zeitel - Floating-point arithmetic error"
@@ -49,7 +49,7 @@ EXIT_TEXT_EN = "Quit Zeitel?"
 ABOUT_CAPTION_EN = "Zeitel - Version information"
 MINUS = "－"
 
-OPTIONS = argparse.Namespace(program=None, artifacts=None)
+OPTIONS = argparse.Namespace(program=None, artifacts=None, version=None)
 
 
 def xdotool(*args):
@@ -238,6 +238,11 @@ def answer(caption, text, button, shot=None):
     return lambda z: z.answer(caption, text, button, shot)
 
 
+def about_box(caption, button, shot=None):
+    """The About box, which names the build's version (--version)."""
+    return lambda z: z.answer(caption, "Zeitel  Version " + OPTIONS.version, button, shot)
+
+
 def shot(name):
     return lambda z: z.shot(name)
 
@@ -331,13 +336,13 @@ CASES = {
     "the About box from the system menu": [
         type_("12"),
         key("alt+space"), key("a"),
-        answer(ABOUT_CAPTION, VERSION_TEXT, "確認", shot="about"),
+        about_box(ABOUT_CAPTION, "確認", shot="about"),
         expect(Input="12", Result="0d  0h  0m  12s"),
     ],
     "help on F1 at the topic of the window in front": [
         key("F1"), help_opened(0x20000 + 102),
         key("alt+space"), key("a"), key("F1"), help_opened(0x20000 + 100),
-        answer(ABOUT_CAPTION, VERSION_TEXT, "確認"),
+        about_box(ABOUT_CAPTION, "確認"),
     ],
     "the exit question, answered Cancel and then OK": [
         type_("7"),
@@ -353,7 +358,7 @@ CASES = {
         type_("6/0"), key("Return"),
         answer(ERROR_CAPTION_EN, ERROR_TEXT_EN, "OK", shot="error-en"),
         key("alt+space"), key("a"),
-        answer(ABOUT_CAPTION_EN, VERSION_TEXT, "Confirm", shot="about-en"),
+        about_box(ABOUT_CAPTION_EN, "Confirm", shot="about-en"),
         key("Escape"), answer(EXIT_CAPTION_EN, EXIT_TEXT_EN, "Cancel", shot="exit-en"),
         expect(Input=""),
         key("Escape"), answer(EXIT_CAPTION_EN, EXIT_TEXT_EN, "OK"),
@@ -388,9 +393,11 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--artifacts", required=True)
+    parser.add_argument("--version", required=True)
     known, rest = parser.parse_known_args()
     OPTIONS.program = os.path.abspath(known.program)
     OPTIONS.artifacts = os.path.abspath(known.artifacts)
+    OPTIONS.version = known.version
     if not os.access(OPTIONS.program, os.X_OK):
         print("zeitel_e2e: %s is not a program" % OPTIONS.program, file=sys.stderr)
         return 1

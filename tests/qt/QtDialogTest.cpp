@@ -16,6 +16,7 @@
 #include "framework/types/DialogTemplate.h"
 #include "framework/types/KeyCodes.h"
 #include "resources/ResourceIds.h"
+#include "resources/Version.h"
 #include "tests/ui/ScopedLanguage.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CCalcInputEdit.h"
@@ -29,12 +30,15 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -141,6 +145,30 @@ TEST_F(QtDialogs, EveryControlStandsAtItsTemplateRectangle) {
     }
 }
 
+// The faces Qt draws text with in font (its own, or one it falls back to
+// for what the font lacks), and whether a character is left without a
+// glyph of any face (glyph 0, the missing-glyph box).
+struct Drawn {
+    QStringList faces;
+    bool missing = false;
+};
+
+Drawn DrawnWith(const QFont& font, const QString& text) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    Drawn drawn;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        drawn.faces << run.rawFont().familyName();
+        drawn.missing = drawn.missing || run.glyphIndexes().contains(0);
+    }
+    return drawn;
+}
+
+// Each dialog's face is one of the program's Japanese ones for its kind,
+// and it draws every Japanese character of the dialog's texts itself;
+// nothing is missing, whichever faces draw the Latin letters.
 TEST_F(QtDialogs, JapaneseTextHasAJapaneseFont) {
     CAboutDlg about;
     ASSERT_EQ(m_dlg.Create(), 1);
@@ -148,16 +176,32 @@ TEST_F(QtDialogs, JapaneseTextHasAJapaneseFont) {
     const struct {
         CDialog* dialog;
         QStringList families;
-        const char32_t sample;
     } cases[] = {
-        {&m_dlg, FontChoice::FixedPitchJapanese(), U'：'},
-        {&about, FontChoice::ProportionalJapanese(), U'確'},
+        {&m_dlg, FontChoice::FixedPitchJapanese()},
+        {&about, FontChoice::ProportionalJapanese()},
     };
     for (const auto& c : cases) {
         const QFont font = Window(*c.dialog)->font();
-        EXPECT_TRUE(c.families.contains(QFontInfo(font).family()))
-            << QFontInfo(font).family().toStdString();
-        EXPECT_TRUE(QFontMetrics(font).inFontUcs4(c.sample));
+        const QString family = QFontInfo(font).family();
+        SCOPED_TRACE(family.toStdString());
+        EXPECT_TRUE(c.families.contains(family));
+        const DialogTemplate& tmpl = Host(*c.dialog).Template();
+        QString texts = QString::fromUtf8(tmpl.shownTexts.data(),
+                                          static_cast<qsizetype>(tmpl.shownTexts.size()));
+        for (const ControlTemplate& control : tmpl.controls)
+            texts +=
+                QString::fromUtf8(control.text.data(), static_cast<qsizetype>(control.text.size()));
+        QString japanese;
+        for (const QChar ch : texts)
+            if (ch.unicode() > 0x7f)
+                japanese += ch;
+        ASSERT_FALSE(japanese.isEmpty());
+        const Drawn whole = DrawnWith(font, texts);
+        EXPECT_FALSE(whole.missing) << whole.faces.join(u',').toStdString();
+        const Drawn own = DrawnWith(font, japanese);
+        EXPECT_FALSE(own.missing);
+        EXPECT_EQ(own.faces.join(u',').toStdString(), family.toStdString())
+            << japanese.toStdString();
     }
 }
 
@@ -575,7 +619,7 @@ TEST_F(QtDialogs, AboutBoxFromTheContextMenu) {
         EXPECT_EQ(items, QStringList({QStringLiteral("閉じる(&C)"), QStringLiteral("-"),
                                       QStringLiteral("バージョン情報 (&A)...")}));
         EXPECT_TRUE(aboutShown);
-        EXPECT_EQ(version.toStdString(), "Zeitel  Version 1.3.0.1");
+        EXPECT_EQ(version.toStdString(), "Zeitel  Version " ZEITEL_VERSION_TEXT);
         EXPECT_FALSE(m_dlg.IsEnded());
         EXPECT_EQ(Driver().ControlText(IDC_INPUT), "1:30");
         EXPECT_EQ(Driver().ControlText(IDC_OPERATOR), "＋");

@@ -395,7 +395,7 @@ TEST_F(HeadlessWindow, ApplicationRunsTheWindowModallyAndEnds) {
     EXPECT_EQ(app.Run(), 0);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(app.m_pMainWnd, nullptr);
-    EXPECT_EQ(app.m_pszAppName, "zeitel");
+    EXPECT_EQ(app.m_appName, "zeitel");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The dialog templates, strings and version as the windows are built from.
 #include "resources/Resources.h"
 #include "resources/AboutTexts.h"
+#include "resources/Version.h"
 #include "tests/ui/ScopedLanguage.h"
 
 #include <gtest/gtest.h>
@@ -41,12 +42,16 @@ TEST(Resources, AboutBoxStringsAndVersion) {
     EXPECT_EQ(t->caption, "Zeitel - バージョン情報");
     ASSERT_EQ(t->controls.size(), 6u);
     EXPECT_EQ(t->controls[0].iconId, IDR_MAINFRAME);
-    EXPECT_EQ(t->controls[1].text, "Zeitel  Version 1.3.0.1");
+    EXPECT_EQ(t->controls[1].text, "Zeitel  Version " ZEITEL_VERSION_TEXT);
     EXPECT_EQ(t->controls[5].id, 1);
     EXPECT_EQ(t->controls[5].text, "確認");
     EXPECT_EQ(LoadResourceString(IDS_ABOUTBOX), "バージョン情報 (&A)...");
     EXPECT_EQ(LoadResourceString(999), "");
-    EXPECT_EQ(ProgramVersion().fileVersion, "1.3.0.1");
+    // The four numbers of the build's version, as the version text writes them.
+    EXPECT_EQ(ProgramVersion().fileVersion, std::to_string(ZEITEL_VERSION_MAJOR) + "." +
+                                                std::to_string(ZEITEL_VERSION_MINOR) + "." +
+                                                std::to_string(ZEITEL_VERSION_PATCH) + "." +
+                                                std::to_string(ZEITEL_VERSION_TWEAK));
     EXPECT_EQ(FindDialogTemplate(101), nullptr);
 }
 
@@ -78,7 +83,7 @@ TEST(Resources, TheAboutBoxAndItsMenuItemInEachLanguage) {
         EXPECT_EQ(t->language, c.langId);
         EXPECT_EQ(t->caption, c.caption);
         ASSERT_EQ(t->controls.size(), 6u);
-        EXPECT_EQ(t->controls[1].text, "Zeitel  Version 1.3.0.1");
+        EXPECT_EQ(t->controls[1].text, "Zeitel  Version " ZEITEL_VERSION_TEXT);
         EXPECT_EQ(t->controls[2].text, "Copyright (c) 2026 The Zeitel developers");
         EXPECT_EQ(t->controls[4].text, c.guidance);
         EXPECT_EQ(t->controls[5].text, c.button);

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # zeitel-calc through the real binary: the plain form, line mode, --trace,
 # the answers to message boxes, the language, and every error exit.
-# Usage: zeitel_calc_test.sh PATH-TO-zeitel-calc
+# Usage: zeitel_calc_test.sh PATH-TO-zeitel-calc VERSION
 set -uo pipefail
-calc=$1
+calc=$1 version=$2
 # The program's own language unless a case names another.
 unset LANGUAGE LC_ALL LC_MESSAGES LANG
 failures=0
@@ -99,7 +99,7 @@ question_in "LC_ALL over LANG" "$ja" env LC_ALL=ja_JP.UTF-8 LANG=en_GB.UTF-8 "$c
 question_in "LANGUAGE first" "$en" env LANGUAGE=de:en LANG=ja_JP.UTF-8 "$calc"
 question_in "LC_ALL=C silences LANGUAGE" "$ja" env LANGUAGE=en LC_ALL=C "$calc"
 
-"$calc" --version | grep -qx 'zeitel-calc 1.3.0.1' || fail "--version"
+[[ $("$calc" --version) == "zeitel-calc $version" ]] || fail "--version"
 "$calc" --help | grep -q -- '--trace' || fail "--help"
 
 # --trace: one object after the start and after every key.

@@ -138,42 +138,64 @@ protected:
     bool m_helpOpens = true;
 };
 
+// Where the page puts each window and control, in CSS pixels: the
+// template's dialog units through the base units of the template's face,
+// a frame's top line through the middle of its text's line, an icon at the
+// icon's own 32 pixels, as the native dialog manager places them.
 TEST_F(WebDialogs, EveryControlLiesAtItsTemplateRectangle) {
     CZeitelDlg& dlg = Window();
     CAboutDlg about;
     about.Create();
-    for (CDialog* dialog : {static_cast<CDialog*>(&dlg), static_cast<CDialog*>(&about)}) {
-        const WebDialogHost& host = Host(*dialog);
-        const DialogTemplate& t = host.Template();
-        const DialogUnits& units = host.Units();
-        const std::string name = "#IDD_" + std::to_string(t.id);
-        SCOPED_TRACE(name);
-        EXPECT_EQ(Page("rect", Quoted(name + " .zeitel-client")),
-                  Rect(0, 0, units.ToPixelsX(t.cx), units.ToPixelsY(t.cy)));
-        for (std::size_t i = 0; i < t.controls.size(); ++i) {
-            const ControlTemplate& c = t.controls[i];
-            DialogUnits::Rect r = units.ToPixels({c.x, c.y, c.cx, c.cy});
-            if (c.controlClass == ControlClass::Button && (c.style & BS_TYPEMASK) == BS_GROUPBOX) {
-                // The frame's line through the middle of its text's.
-                r.y += units.BaseY() / 2;
-                r.height -= units.BaseY() / 2;
-            }
-            if (c.controlClass == ControlClass::Static && (c.style & SS_TYPEMASK) == SS_ICON) {
-                // An icon control takes the icon's size, as the native one.
-                r.width = r.height = 32;
-            }
-            EXPECT_EQ(Page("rect", Quoted(name + " [data-index=\"" + std::to_string(i) + "\"]")),
-                      Rect(r.x, r.y, r.width, r.height))
-                << "control " << i << " (" << c.id << ")";
-        }
-    }
     // The units of the fonts themselves: 14-point Noto Sans Mono CJK JP
     // has Latin letters of half its em (9 pixels of 18.7) and a line of
-    // 1.45 em; 9-point Noto Sans CJK JP about 6 and 17.
+    // 1.45 em; 9-point Noto Sans CJK JP 7 and 17.
     EXPECT_EQ(Host(dlg).Units().BaseX(), 9);
     EXPECT_EQ(Host(dlg).Units().BaseY(), 27);
-    EXPECT_NEAR(Host(about).Units().BaseX(), 6, 1);
-    EXPECT_NEAR(Host(about).Units().BaseY(), 17, 1);
+    EXPECT_EQ(Host(about).Units().BaseX(), 7);
+    EXPECT_EQ(Host(about).Units().BaseY(), 17);
+    const struct {
+        CDialog* dialog;
+        std::string client;
+        std::vector<std::string> controls; // in the template's order
+    } cases[] = {
+        {&dlg,
+         Rect(0, 0, 538, 189),
+         {
+             Rect(34, 135, 74, 27),   // the input line's label
+             Rect(113, 132, 34, 34),  // the sign button
+             Rect(158, 128, 360, 41), // the input line
+             Rect(23, 10, 34, 34),    // the memory mark
+             Rect(79, 17, 79, 27),    // Abs.
+             Rect(214, 17, 68, 27),   // Day
+             Rect(293, 17, 68, 27),   // Hour
+             Rect(371, 17, 68, 27),   // Min.
+             Rect(450, 17, 68, 27),   // Sec.
+             Rect(23, 61, 34, 41),    // the operator
+             Rect(72, 47, 452, 65),   // the result's frame: 34 + 27 / 2 down
+             Rect(79, 68, 34, 41),    // the sign
+             Rect(113, 68, 394, 41),  // the result
+         }},
+        {&about,
+         Rect(0, 0, 425, 202),
+         {
+             Rect(19, 26, 32, 32),   // the icon
+             Rect(70, 21, 343, 17),  // the version
+             Rect(70, 53, 343, 17),  // the legal notice
+             Rect(12, 95, 401, 54),  // the frame: 87 + 17 / 2 down
+             Rect(18, 104, 385, 38), // the guidance
+             Rect(338, 157, 75, 30), // the button
+         }},
+    };
+    for (const auto& c : cases) {
+        const std::string name = "#IDD_" + std::to_string(Host(*c.dialog).Template().id);
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Page("rect", Quoted(name + " .zeitel-client")), c.client);
+        ASSERT_EQ(Host(*c.dialog).Template().controls.size(), c.controls.size());
+        for (std::size_t i = 0; i < c.controls.size(); ++i)
+            EXPECT_EQ(Page("rect", Quoted(name + " [data-index=\"" + std::to_string(i) + "\"]")),
+                      c.controls[i])
+                << "control " << i;
+    }
 }
 
 TEST_F(WebDialogs, DrawsInJapaneseFacesOfTheTemplatesKinds) {

@@ -57,7 +57,7 @@ TEST(WebKeyTranslator, AKeydownBecomesKeyDownAndCharacter) {
         {"Shift itself", Key("Shift", "ShiftLeft", 1, true), VK_SHIFT, kNoChar},
         {"Ctrl itself", Key("Control", "ControlLeft", 1, false, true), VK_CONTROL, kNoChar},
         {"AltGr itself", Key("AltGraph", "AltRight", 2), VK_MENU, kNoChar},
-        {"the right Windows key", Key("Meta", "MetaRight", 2), 0x5C, kNoChar},
+        {"the right Windows key", Key("Meta", "MetaRight", 2), VK_RWIN, kNoChar},
         {"Ctrl+V", Key("v", "KeyV", 0, false, true), 'V', U'\x16'},
         {"Ctrl+Shift+Z", Key("Z", "KeyZ", 0, true, true), 'Z', U'\x1a'},
         {"Ctrl+digit is a key-down only", Key("1", "Digit1", 0, false, true), '1', kNoChar},

@@ -16,6 +16,7 @@
 #include "resources/AboutTexts.h"
 #include "resources/Resources.h"
 #include "resources/Texts.h"
+#include "tests/win32/AnnotationRecorder.h"
 #include "tests/win32/NativeProbe.h"
 #include "ui/CCalcInputEdit.h"
 #include "ui/CZeitelApp.h"
@@ -212,16 +213,31 @@ TEST_F(Win32Dialogs, MainWindowDrawsItsJapaneseInAMonospacedFace) {
     ExpectJapaneseFace(Window(), true);
 }
 
-TEST_F(Win32Dialogs, ControlsWithoutTellingTextsHaveAccessibleNames) {
-    const std::pair<int, const wchar_t*> names[] = {
+// The controls whose text does not say what they are get the names of the
+// application's resources on their own client objects, each once, when
+// assistive technology first asks for an accessible object (the question
+// AccessibleObjectFromWindow sends) and not before. The annotation service
+// is a recorder here: Wine's keeps no names (its AccPropServices are stubs),
+// so what a screen reader would then read is seen where it is given.
+TEST_F(Win32Dialogs, ControlsWithoutTellingTextsGetAccessibleNamesWhenFirstAsked) {
+    const std::map<int, std::wstring> names = {
         {IDC_INPUT, L"Input"},       {IDC_RESULT, L"Result"}, {IDC_SIGN_BUTTON, L"Toggle sign"},
         {IDC_OPERATOR, L"Operator"}, {IDC_MEMORY, L"Memory"}, {IDC_SIGN, L"Sign"},
     };
-    // Wine's oleacc keeps no such names (its AccPropServices are stubs).
-    if (!m_platform.Accessibility().Name(Control(IDC_INPUT), L"Input"))
-        GTEST_SKIP() << "this system keeps no accessible names of a window's own";
-    for (const auto& [id, name] : names)
-        EXPECT_EQ(NativeAccessibility::ReadName(Control(id)), name) << id;
+    const AnnotationRecorder recorder;
+    ASSERT_TRUE(recorder.Registered());
+    Play("1:30+");
+    EXPECT_TRUE(recorder.Names().empty()) << "named before anyone asked";
+
+    NativeAccessibility::ReadName(Control(IDC_INPUT));
+    NativeAccessibility::ReadName(Control(IDC_RESULT));
+    std::map<int, std::wstring> given;
+    for (const AnnotationRecorder::Name& name : recorder.Names()) {
+        EXPECT_TRUE(given.emplace(probe::ControlId(name.window), name.text).second)
+            << "named twice: " << probe::ControlId(name.window);
+    }
+    EXPECT_EQ(given, names);
+    EXPECT_EQ(recorder.Others(), 0);
 }
 
 TEST_F(Win32Dialogs, SystemMenuEndsWithTheAboutItem) {

@@ -7,6 +7,7 @@
 #include "framework/win32/DialogTemplateBlob.h"
 #include "framework/win32/HelpUrl.h"
 #include "resources/Resources.h"
+#include "resources/Version.h"
 #include "tests/win32/NativeProbe.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,8 @@ TEST(Win32Resources, EveryProgramCarriesTheVersionBlock) {
         SCOPED_TRACE(FromUtf16(program));
         const probe::VersionBlock block = probe::ReadVersion(probe::ProgramFolder() + program);
         ASSERT_TRUE(block.found);
-        const std::uint16_t numbers[4] = {1, 3, 0, 1};
+        const std::uint16_t numbers[4] = {ZEITEL_VERSION_MAJOR, ZEITEL_VERSION_MINOR,
+                                          ZEITEL_VERSION_PATCH, ZEITEL_VERSION_TWEAK};
         EXPECT_EQ(std::memcmp(block.fileVersion, numbers, sizeof numbers), 0);
         EXPECT_EQ(std::memcmp(block.productVersion, numbers, sizeof numbers), 0);
         // Japanese, Unicode strings.

@@ -9,7 +9,7 @@ EM_GETSEL); message boxes are found by their captions and answered with a
 click on their buttons. Runs inside wine_session.py --display --host:
 
     zeitel_wine_e2e.py --program zeitel.exe --inspector win32_inspector.exe \\
-                       --artifacts DIR
+                       --artifacts DIR --version X.Y.Z.W
 
 Each case starts a fresh program; screenshots of the key moments are saved
 as DIR/win-*.png. F1 reaches the desktop's opener that winebrowser would
@@ -39,7 +39,6 @@ ERROR_TEXT = "浮動小数点演算エラーが発生しました。"
 EXIT_CAPTION = "Zeitel - 終了の確認"
 EXIT_TEXT = "Zeitel を終了しますか？"
 ABOUT_CAPTION = "Zeitel - バージョン情報"
-VERSION_TEXT = "Zeitel  Version 1.3.0.1"
 MINUS = "－"
 IDOK, IDCANCEL = 1, 2
 MESSAGE_TEXT_ID = 0xFFFF   # the static text of a Windows message box
@@ -51,7 +50,8 @@ CHECKS = {1011: "Abs.", 1007: "Day", 1008: "Hour", 1009: "Min.", 1010: "Sec."}
 IDS = {name: cid for cid, name in list(TEXTS.items()) + list(CHECKS.items())}
 IDS["Toggle sign"] = 1012
 
-OPTIONS = argparse.Namespace(program=None, inspector=None, artifacts=None, locales=None)
+OPTIONS = argparse.Namespace(program=None, inspector=None, artifacts=None, locales=None,
+                             version=None)
 
 # zeitel.exe speaks the Windows user's UI language, which Wine takes from the
 # message locale: these cases are a Japanese user's, so the program runs in
@@ -329,6 +329,11 @@ def answer(caption, text, button, shot=None):
     return lambda z: z.answer(caption, text, button, shot)
 
 
+def about_box(caption, button, shot=None):
+    """The About box, which names the build's version (--version)."""
+    return lambda z: z.answer(caption, "Zeitel  Version " + OPTIONS.version, button, shot)
+
+
 def shot(name):
     return lambda z: z.shot(name)
 
@@ -410,13 +415,13 @@ CASES = {
     "the About box from the system menu": [
         type_("12"),
         key(*ABOUT_ITEM),
-        answer(ABOUT_CAPTION, VERSION_TEXT, IDOK, shot="about"),
+        about_box(ABOUT_CAPTION, IDOK, shot="about"),
         expect(Input="12", Result="0d  0h  0m  12s"),
     ],
     "F1's request": [
         key("F1"), help_opened(0x20000 + 102),
         key(*ABOUT_ITEM), key("F1"), help_opened(0x20000 + 100),
-        answer(ABOUT_CAPTION, VERSION_TEXT, IDOK),
+        about_box(ABOUT_CAPTION, IDOK),
     ],
 }
 
@@ -446,9 +451,11 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--inspector", required=True)
     parser.add_argument("--artifacts", required=True)
+    parser.add_argument("--version", required=True)
     known, rest = parser.parse_known_args()
     for name in ("program", "inspector", "artifacts"):
         setattr(OPTIONS, name, os.path.abspath(getattr(known, name)))
+    OPTIONS.version = known.version
     for path in (OPTIONS.program, OPTIONS.inspector):
         if not os.path.isfile(path):
             print("zeitel_wine_e2e: no %s" % path, file=sys.stderr)

@@ -3,7 +3,7 @@
 
     zeitel_wine_hidpi.py --program zeitel.exe --inspector win32_inspector.exe
                          --template-prefix DIR --session wine_session.py
-                         --artifacts DIR
+                         --artifacts DIR --version X.Y.Z.W
 
 Windows scales a dialog with its font: at 192 dpi every dialog unit is
 twice as many pixels as at 96, and a program that measures anything in
@@ -60,6 +60,7 @@ def inside(dpi, options):
     e2e.OPTIONS.program = options.program
     e2e.OPTIONS.inspector = options.inspector
     e2e.OPTIONS.artifacts = options.artifacts
+    e2e.OPTIONS.version = options.version
     set_density(dpi)
     with tempfile.TemporaryDirectory(prefix="zeitel-wine-hidpi-") as work:
         e2e.OPTIONS.locales = os.path.join(work, "locales")
@@ -81,7 +82,7 @@ def use_at_high_density(program):
     program.expect(Input="90", Result="0d  0h  1m  30s")
     program.shot("hidpi")
     program.keys(*e2e.ABOUT_ITEM)
-    program.answer(e2e.ABOUT_CAPTION, e2e.VERSION_TEXT, e2e.IDOK, shot="hidpi-about")
+    e2e.about_box(e2e.ABOUT_CAPTION, e2e.IDOK, shot="hidpi-about")(program)
 
 
 def scaled_wrongly(low, high):
@@ -103,7 +104,7 @@ def read_at(dpi, options, prefix):
     command = [sys.executable, options.session, "--prefix", prefix, "--display", "--host",
                sys.executable, os.path.abspath(__file__), "--inside", str(dpi),
                "--program", options.program, "--inspector", options.inspector,
-               "--artifacts", options.artifacts]
+               "--artifacts", options.artifacts, "--version", options.version]
     env = {k: v for k, v in os.environ.items()
            if k not in ("ZEITEL_WINE_SESSION", "ZEITEL_WINE_DISPLAY")}
     done = subprocess.run(command, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
@@ -116,7 +117,7 @@ def read_at(dpi, options, prefix):
 
 def main():
     parser = argparse.ArgumentParser()
-    for name in ("program", "inspector", "artifacts"):
+    for name in ("program", "inspector", "artifacts", "version"):
         parser.add_argument("--" + name, required=True)
     parser.add_argument("--template-prefix")
     parser.add_argument("--session")

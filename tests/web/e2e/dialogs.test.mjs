@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { useBrowser } from '../web-test.mjs';
 import {
-  AT_START, SITE, accessibilityTree, accessibleNode, assertJapaneseFaces, controlsOf, openZeitel, press,
+  AT_START, SITE, VERSION, accessibilityTree, accessibleNode, assertJapaneseFaces, controlsOf, openZeitel, press,
   readControls, typeKeys, untilIdle,
 } from './zeitel-page.mjs';
 
@@ -213,7 +213,8 @@ web.test('the system menu from a right click and from the keyboard; its About it
         accessibleNode(about, 'image', 'Zeitel');
         accessibleNode(about, 'button', '確認');
         const text = await page.textContent('#IDD_100 .zeitel-client');
-        for (const line of ['Zeitel  Version 1.3.0.1', '使用許諾条件は付属のドキュメントをお読みください。',
+        assert.ok(VERSION, 'ZEITEL_VERSION names the build\'s version');
+        for (const line of [`Zeitel  Version ${VERSION}`, '使用許諾条件は付属のドキュメントをお読みください。',
           'ヘルプは [F1] キーを押すと表示されます。']) {
           assert.ok(text.includes(line), `${line} in ${text}`);
         }

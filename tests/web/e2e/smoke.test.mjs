@@ -1,8 +1,9 @@
 // The plumbing end to end: a static page through the test server in
 // headless Chromium, its title, its files with the right types, Japanese
-// text drawn in the system's Japanese face, and a screenshot.
+// text drawn whole in a Japanese face of the system's, and a screenshot.
 import assert from 'node:assert/strict';
 import { fileURLToPath } from 'node:url';
+import { hasJapanese, missingCharacters } from '../faces.mjs';
 import { useBrowser } from '../web-test.mjs';
 
 const web = useBrowser({ root: fileURLToPath(new URL('./pages/smoke/', import.meta.url)) });
@@ -14,9 +15,12 @@ web.test('a static page loads through the server and draws Japanese in a Japanes
     await page.waitForFunction(() => document.body.dataset.ready === 'yes');
     assert.equal(await page.textContent('#status'), 'WebAssembly を読み込みました');
 
+    // Whichever Japanese face the machine prefers for sans-serif.
+    const text = '一時間三十分と四十五分で二時間十五分です。';
     const fonts = await session.platformFonts(page, '#japanese');
-    assert.deepEqual(fonts.map((f) => f.familyName), ['Noto Sans CJK JP'], JSON.stringify(fonts));
-    assert.equal(fonts[0].glyphCount, '一時間三十分と四十五分で二時間十五分です。'.length);
+    assert.ok(fonts.length > 0 && fonts.every((f) => !f.isCustomFont && hasJapanese(f)), JSON.stringify(fonts));
+    assert.equal(fonts.reduce((sum, f) => sum + f.glyphCount, 0), text.length);
+    assert.deepEqual(missingCharacters(text, fonts), [], JSON.stringify(fonts));
 
     await screenshot('smoke');
     const served = session.server.requests.map((r) => `${r.path} ${r.status} ${r.type}`);

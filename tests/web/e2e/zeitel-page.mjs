@@ -4,10 +4,14 @@
 // read back from the page and from the accessibility tree.
 import assert from 'node:assert/strict';
 import path from 'node:path';
+import { hasJapanese, missingCharacters } from '../faces.mjs';
 
 // The site the web build assembles (ZEITEL_SITE for another one).
 export const SITE = process.env.ZEITEL_SITE
   || path.join(process.env.ZEITEL_WEB_BUILD || path.join('build', 'wasm'), 'web');
+
+// The build's version (CMakeLists.txt), as the About box gives it.
+export const VERSION = process.env.ZEITEL_VERSION;
 
 // The program has finished with everything that reached it: a box waiting
 // for its answer counts as idle.
@@ -63,18 +67,22 @@ export function controlsOf(state) {
   return Object.fromEntries(CONTROLS.map((name) => [name, state[name]]));
 }
 
-// Chromium drew the Japanese characters of the elements in a Japanese face
-// of fonts-noto-cjk (and no other CJK face).
+// Chromium drew the Japanese characters of the elements in the Japanese
+// face the page names (Noto Sans CJK JP of fonts-noto-cjk, or its mono
+// twin), no face of the system's but that one drew any kana or kanji, and
+// none of the elements' characters is missing, whichever other faces the
+// machine has.
 export async function assertJapaneseFaces(session, page, selector) {
   const text = await page.$$eval(selector, (elements) => elements.map((e) => e.textContent).join(''));
   const japanese = [...text].filter((ch) => ch.codePointAt(0) > 0x2000).length;
   assert.ok(japanese > 0, `no Japanese text in ${selector}`);
   const fonts = await session.platformFonts(page, selector);
-  const drawn = fonts.filter((f) => /^Noto Sans (Mono )?CJK JP$/.test(f.familyName))
-    .reduce((sum, f) => sum + f.glyphCount, 0);
-  const others = fonts.filter((f) => /CJK|Fallback|WenQuanYi|Droid/.test(f.familyName) && !/CJK JP$/.test(f.familyName));
-  assert.ok(drawn >= japanese && others.length === 0,
-    `${selector}: ${japanese} Japanese characters, drawn with ${JSON.stringify(fonts)}`);
+  const shown = `${selector}: ${japanese} Japanese characters, drawn with ${JSON.stringify(fonts)}`;
+  const named = (f) => /^Noto Sans (Mono )?CJK JP$/.test(f.familyName);
+  const drawn = fonts.filter(named).reduce((sum, f) => sum + f.glyphCount, 0);
+  assert.ok(drawn >= japanese, shown);
+  assert.deepEqual(fonts.filter((f) => !named(f) && !f.isCustomFont && hasJapanese(f)), [], shown);
+  assert.deepEqual(missingCharacters(text, fonts), [], shown);
 }
 
 // Every control of the main window as the page shows it, the selection of

@@ -1,7 +1,8 @@
 // Japanese on a device without a Japanese face: a Chromium whose fontconfig
 // hides every face with kana or kanji draws each Japanese text of the
 // program in the site's own face (fonts/, a subset of Noto Sans CJK JP),
-// and every other character in a Latin face: none is missing. The help
+// and every other character in a face of the system's that has it, which
+// face that is depending on the machine's fonts: none is missing. The help
 // page too, whose other characters are in a second file of the face that
 // the window never loads. The face is kept for use offline. Screenshots: build/artifacts/web-pwa-japanese-*.png.
 import assert from 'node:assert/strict';
@@ -10,19 +11,23 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after } from 'node:test';
+import { JAPANESE_PROBES, hasJapanese, missingCharacters } from '../faces.mjs';
 import { useBrowser } from '../web-test.mjs';
 import { SITE, openZeitel, press, quitZeitel, untilKept, untilReady } from './app-page.mjs';
 
 const FACE = 'fonts/NotoSansCJKjp-Zeitel.woff2';
 const HELP_FACE = 'fonts/NotoSansCJKjp-Zeitel-help.woff2';
 
-// The system's fonts as they are, but for every file with あ, 一 or ： in it.
+// The system's fonts as they are (the environment's fontconfig, where it
+// names one), but for every file with one of the probes in it.
 function fontsWithoutJapanese() {
+  const system = process.env.FONTCONFIG_FILE || '/etc/fonts/fonts.conf';
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zeitel-fonts-'));
   after(() => fs.rmSync(folder, { recursive: true, force: true }));
   const files = new Set();
-  for (const probe of ['3042', '4e00', 'ff1a']) {
-    const listed = execFileSync('fc-list', ['--format', '%{file}\n', `:charset=${probe}`], { encoding: 'utf8' });
+  for (const probe of JAPANESE_PROBES) {
+    const listed = execFileSync('fc-list', ['--format', '%{file}\n', `:charset=${probe.toString(16)}`],
+      { encoding: 'utf8', env: { ...process.env, FONTCONFIG_FILE: system } });
     for (const file of listed.split('\n').filter(Boolean)) files.add(file);
   }
   const escape = (s) => s.replace(/&/g, '&amp;').replace(/</g, '&lt;');
@@ -31,7 +36,7 @@ function fontsWithoutJapanese() {
     '<?xml version="1.0"?>',
     '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">',
     '<fontconfig>',
-    '  <include ignore_missing="no">/etc/fonts/fonts.conf</include>',
+    `  <include ignore_missing="no">${escape(system)}</include>`,
     '  <selectfont><rejectfont>',
     ...[...files].map((file) => `    <glob>${escape(file)}</glob>`),
     '  </rejectfont></selectfont>',
@@ -47,9 +52,10 @@ const web = useBrowser({ root: SITE });
 
 // The elements' text is drawn, every character beyond ASCII in the
 // site's face, every other in a face of the system's, and none in a face
-// that lacks it (which would draw that face's missing-glyph box). Where a
-// page's white space collapses (`collapsed`), only the characters beyond
-// ASCII are counted.
+// that lacks it (which would draw that face's missing-glyph box). The
+// system's faces are whichever this machine prefers, but none of them is
+// a Japanese one. Where a page's white space collapses (`collapsed`), only
+// the characters beyond ASCII are counted.
 async function drawnWhole(session, page, selector, { collapsed = false } = {}) {
   await page.evaluate(() => document.fonts.ready);
   const text = (await page.$$eval(selector, (all) => all.map((e) => e.textContent).join(''))).replace(/\n/g, '');
@@ -63,7 +69,9 @@ async function drawnWhole(session, page, selector, { collapsed = false } = {}) {
   assert.deepEqual(site.map((f) => f.postScriptName), ['NotoSansCJKjp-Regular'], shown);
   assert.equal(glyphs(site), beyondAscii, shown);
   if (!collapsed) assert.equal(glyphs(system), [...text].length - beyondAscii, shown);
-  assert.ok(system.every((f) => /^DejaVu /.test(f.familyName)), shown);
+  const ascii = (c) => c.codePointAt(0) <= 0x7f;
+  assert.deepEqual(missingCharacters(text, system, ascii), [], `no face drawn has these: ${shown}`);
+  assert.deepEqual(system.filter(hasJapanese), [], `a Japanese face of the system's drew: ${shown}`);
 }
 
 web.test('this Chromium sees no Japanese face of its own', () => {
