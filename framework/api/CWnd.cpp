@@ -24,3 +24,12 @@ void CWnd::OnChar(unsigned nChar, unsigned nRepCnt, unsigned nFlags) {
     if (EditPeer* edit = m_peer ? m_peer->AsEdit() : nullptr)
         edit->DefaultChar(nChar, nRepCnt, nFlags);
 }
+
+std::size_t CWnd::OnChars(std::u32string_view) {
+    return 0;
+}
+
+std::size_t CWnd::DefaultChars(std::u32string_view chars) {
+    EditPeer* edit = m_peer ? m_peer->AsEdit() : nullptr;
+    return edit ? edit->DefaultChars(chars) : 0;
+}

@@ -79,6 +79,10 @@ void HeadlessDialogHost::Type(const KeyStroke& key) {
     m_manager.Key(key);
 }
 
+void HeadlessDialogHost::TypeText(std::u32string_view text) {
+    m_manager.TypeText(m_manager.FocusIndex(), text);
+}
+
 void HeadlessDialogHost::Click(int id) {
     m_manager.Click(id);
 }

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CDialog;
@@ -35,6 +36,8 @@ public:
 
     // DialogDriver
     void Type(const KeyStroke& key) override;
+    // Text an input method commits at once, to the control with the focus.
+    void TypeText(std::u32string_view text);
     void Click(int id) override;
     void SelectWithMouse(int id, int start, int end) override;
     void SysCommand(unsigned id) override;

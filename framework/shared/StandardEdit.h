@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class StandardEdit : public EditPeer {
 public:
@@ -31,6 +32,7 @@ public:
 
     void DefaultKeyDown(unsigned vk, unsigned repCnt, unsigned flags) final;
     void DefaultChar(unsigned ch, unsigned repCnt, unsigned flags) final;
+    std::size_t DefaultChars(std::u32string_view chars) final;
 
     // What the control's own context menu does.
     void Undo();

@@ -342,12 +342,7 @@ void WebDialogHost::Handle(const WebEvent& event) {
 // the element then shows what the model kept.
 void WebDialogHost::TypeText(int index, const std::string& text) {
     const std::optional<std::size_t> target = Target(index);
-    m_manager.KeyTo(target, {.vk = VK_PROCESSKEY});
-    for (const char32_t ch : DecodeUtf8(text)) {
-        if (IsEnded())
-            return;
-        m_manager.KeyTo(target, {.vk = 0, .ch = ch});
-    }
+    m_manager.TypeText(target, DecodeUtf8(text));
     if (target && m_edits[*target] && !IsEnded())
         m_edits[*target]->Resync();
 }
