@@ -354,10 +354,13 @@ TEST_F(WebDialogs, TextWithoutAKeyGoesThroughTheSameChecks) {
     EXPECT_EQ(Input(), "1:5");
     Dispatch("#IDC_INPUT", "beforeinput", R"({"inputType": "deleteContentBackward"})");
     EXPECT_EQ(Input(), "1:");
+    // The input method's key-down, then each character's check; a run the
+    // line takes at once (":5") is checked and announced once, leaving what
+    // each of its characters would.
     EXPECT_EQ(m_recorder.Take(), "yy"
                                  "yn"
                                  "yn"
-                                 "yyy"
+                                 "yy"
                                  "y");
     // An input method's composition shows in the element until it ends;
     // then what it committed is checked, and the element shows what the
