@@ -312,7 +312,7 @@ void WebDialogHost::Handle(const WebEvent& event) {
         TypeText(event.index, event.text);
         break;
     case WebEvent::Kind::Click:
-        ClickAt(event.index, event.b);
+        ClickAt(event.index, event.Tick());
         break;
     case WebEvent::Kind::Focus:
         if (const auto index = Target(event.index))
@@ -320,13 +320,14 @@ void WebDialogHost::Handle(const WebEvent& event) {
         break;
     case WebEvent::Kind::Select:
         if (const auto index = Target(event.index))
-            m_manager.SelectWithMouse(m_template.controls[*index].id, event.a, event.b);
+            m_manager.SelectWithMouse(m_template.controls[*index].id, event.Anchor(),
+                                      event.Caret());
         break;
     case WebEvent::Kind::SysCommand:
-        m_manager.SysCommand(static_cast<unsigned>(event.a));
+        m_manager.SysCommand(static_cast<unsigned>(event.Command()));
         break;
     case WebEvent::Kind::SystemMenu:
-        OpenSystemMenu(event.a, event.b);
+        OpenSystemMenu(event.X(), event.Y());
         break;
     case WebEvent::Kind::Resync:
         if (const auto index = Target(event.index); index && m_edits[*index])

@@ -1,22 +1,22 @@
 #pragma once
 
-// The browser side as the program calls it (web-page.js, through the
-// imports of web-imports.js). Strings are UTF-8; positions in edits are
+// The browser side as the program calls it (the --js-library files of
+// framework/web, one a role). Strings are UTF-8; positions in edits are
 // characters (code points), which the browser side turns into the DOM's
 // UTF-16 ones. A dialog is a handle, its controls their template indexes.
 
 #include <cstdint>
 
-// The kinds of control the browser side makes.
+// The kinds of control the browser side makes, numbered as the protocol's
+// table numbers them (WebProtocol.def).
 enum class ControlKind { Static = 0, Icon = 1, Frame = 2, Button = 3, Check = 4, Edit = 5 };
+#define ZEITEL_WEB_CONTROL(name, value)                                                            \
+    static_assert(static_cast<int>(ControlKind::name) == (value), "the page's control kind");
+#include "framework/web/WebProtocol.def"
 
-// addControl's flags.
-inline constexpr int kDomTabStop = 1;
-inline constexpr int kDomReadOnly = 2;
-inline constexpr int kDomBorder = 4;
-inline constexpr int kDomTransparent = 8;
-inline constexpr int kDomNoPrefix = 16;
-inline constexpr int kDomAnnounced = 32;
+// addControl's flags: kDomTabStop, kDomReadOnly, ...
+#define ZEITEL_WEB_CONTROL_FLAG(name, value) inline constexpr int kDom##name = (value);
+#include "framework/web/WebProtocol.def"
 
 extern "C" {
 // The wait point: returns once an event is queued (ASYNCIFY).
