@@ -38,22 +38,24 @@ mergeInto(LibraryManager.library, {
       return text.replace(/&(.)/g, '$1');
     },
 
+    // The units of the character at i: two for a high surrogate followed
+    // by a low one, one for anything else (a lone half counts alone).
+    unitsAt: function (text, i) {
+      var unit = text.charCodeAt(i);
+      var next = i + 1 < text.length ? text.charCodeAt(i + 1) : 0;
+      return unit >= 0xD800 && unit < 0xDC00 && next >= 0xDC00 && next < 0xE000 ? 2 : 1;
+    },
+
     // The UTF-16 position of a code point position, and back.
     utf16At: function (text, codePoints) {
       var i = 0;
-      for (var n = 0; n < codePoints && i < text.length; ++n) {
-        var unit = text.charCodeAt(i);
-        i += unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.length ? 2 : 1;
-      }
+      for (var n = 0; n < codePoints && i < text.length; ++n) i += ZeitelText.unitsAt(text, i);
       return i;
     },
 
     codePointsAt: function (text, utf16) {
       var n = 0;
-      for (var i = 0; i < utf16 && i < text.length; ++n) {
-        var unit = text.charCodeAt(i);
-        i += unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.length ? 2 : 1;
-      }
+      for (var i = 0; i < utf16 && i < text.length; ++n) i += ZeitelText.unitsAt(text, i);
       return n;
     },
   },
