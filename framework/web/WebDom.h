@@ -58,8 +58,6 @@ int zeitel_web_languages(char* buffer, int size);
 // out: the width of letters drawn in one run, the line height (pixels).
 void zeitel_web_measure(const char* font, const char* letters, std::int32_t* out);
 int zeitel_web_open_help(const char* url);
-void zeitel_web_show_ended(const char* text, const char* button);
-void zeitel_web_hide_ended();
 
 // Scripted input: the DOM events a person's action dispatches.
 void zeitel_web_dispatch_key(int dialog, int index, const char* key, const char* code, int location,

@@ -1,6 +1,6 @@
 // The page around the program (--js-library): its state and language as
 // the page's attributes say them, the browser's languages, the dialog
-// font's metrics, help in a new tab, and the view of the program's end.
+// font's metrics and help in a new tab.
 var zeitelWebRuntime = ['$UTF8ToString', '$stringToUTF8', '$lengthBytesUTF8']
   .filter(function (name) { return name in LibraryManager.library; });
 
@@ -44,39 +44,5 @@ mergeInto(LibraryManager.library, {
   zeitel_web_open_help__deps: zeitelWebRuntime,
   zeitel_web_open_help: function (url) {
     return window.open(UTF8ToString(url), '_blank') ? 1 : 0;
-  },
-
-  zeitel_web_show_ended__deps: ['$ZeitelQueue', '$ZeitelProtocol', '$ZeitelDialogs'].concat(zeitelWebRuntime),
-  zeitel_web_show_ended: function (text, buttonText) {
-    var view = document.getElementById('zeitel-ended');
-    if (!view) {
-      view = document.createElement('div');
-      view.id = 'zeitel-ended';
-      view.className = 'zeitel-ended';
-      var p = document.createElement('p');
-      p.id = 'zeitel-ended-text';
-      view.appendChild(p);
-      var button = document.createElement('button');
-      button.type = 'button';
-      button.id = 'zeitel-restart';
-      // Read with the text, since the focus goes straight to it.
-      button.setAttribute('aria-describedby', 'zeitel-ended-text');
-      button.addEventListener('click', function () {
-        if (view.hidden) return;
-        ZeitelQueue.enqueue({ kind: ZeitelProtocol.Kind.Restart });
-      });
-      view.appendChild(button);
-      ZeitelDialogs.root().appendChild(view);
-    }
-    view.querySelector('#zeitel-ended-text').textContent = UTF8ToString(text);
-    view.querySelector('#zeitel-restart').textContent = UTF8ToString(buttonText);
-    view.hidden = false;
-    document.documentElement.dataset.zeitel = 'ended';
-    view.querySelector('#zeitel-restart').focus();
-  },
-
-  zeitel_web_hide_ended: function () {
-    var view = document.getElementById('zeitel-ended');
-    if (view) view.hidden = true;
   },
 });
