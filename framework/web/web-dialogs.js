@@ -124,13 +124,15 @@ mergeInto(LibraryManager.library, {
       return { bar: bar, close: close, icon: icon };
     },
 
-    // The site's Japanese face (zeitel-fonts.css), for a device that has
-    // none of the faces a template's font names: last before the generic
-    // family.
+    // The site's own face, for a device that has none of the faces a
+    // template's font names: the family the page's --site-face names (the
+    // site's style sheet says which), last before the generic family.
     withSiteFace: function (families) {
+      var face = getComputedStyle(document.documentElement).getPropertyValue('--site-face').trim();
+      if (!face) return families;
       var generic = families.lastIndexOf(',');
-      if (generic < 0) return families + ', "Zeitel Japanese"';
-      return families.slice(0, generic) + ', "Zeitel Japanese"' + families.slice(generic);
+      if (generic < 0) return families + ', ' + face;
+      return families.slice(0, generic) + ', ' + face + families.slice(generic);
     },
 
     // A dialog's element: the main window (modal 0) in the page, a modal
