@@ -364,6 +364,8 @@ TEST_F(TextWithoutKeys, DoesWhatEachCharacterTypedDoes) {
         {"a second point refused", "", U"1.2.3.4"},
         {"too many fields", "", U"1:2:3:4:5:6:7:8"},
         {"commands between", "", U"12a34s5m6+7 8r9/3*2-1c"},
+        {"runs after an operator and the sign", "5+", U"78.5s12*34"},
+        {"after Enter's result", "1:30+45{Enter}", U"99:1"},
         {"repeats the last", "77", U"7777.5"},
         {"not a time text", "", U"１２ab\u3042"},
         {"control characters", "", U"12\b3\r\n4\t5"},
