@@ -58,6 +58,10 @@ TARGETS = {
     "WebKey": 2.0,
     "WebMemory": Plus(8.0),
     "WebMemoryFlat": Plus(0.25),
+    # a long text without a key: linear in its length, the long text's cost
+    # per character beside the short one's
+    "WebTextWithoutKey": AtMost(100),
+    "WebTextWithoutKeyPerChar": 1.5,
 }
 
 

@@ -29,6 +29,11 @@
 //   them), one at a time, each from its keydown event's time stamp to the
 //   moment the page is idle again, the input line and the result line
 //   updated (a mutation observer on the idle marker); medians.
+// - Text without a key: a beforeinput insertText of 8,000 and of 80,000
+//   digits (dictation, a keyboard's suggestion) into an empty input line,
+//   from the event to the page idle again, on a fresh page each time; in
+//   ms, and per character in µs beyond what one character costs (the line
+//   takes 32,767; the rest is still typed, and refused by the line's limit).
 // - Memory: JavaScript heap (after a full collection) plus WebAssembly
 //   memory after 100,000 keys, beside the floor's; and the page's at
 //   100,000 keys beside its own at 10,000.
@@ -266,6 +271,65 @@ class Bench {
   }
 }
 
+// From a beforeinput insertText of count digits on the input line to the
+// page idle again, in ms: the program answers after the event returns, so
+// the idle marker is watched from before it.
+async function textWithoutKey(bench, count) {
+  const opened = await bench.open(PAGE);
+  const ms = await opened.page.evaluate((n) => new Promise((resolve) => {
+    const html = document.documentElement;
+    const input = document.getElementById('IDC_INPUT');
+    const data = '1234567890'.repeat(Math.ceil(n / 10)).slice(0, n);
+    let busy = false;
+    let start = 0;
+    const watch = new MutationObserver(() => {
+      const idle = html.hasAttribute('data-zeitel-idle');
+      if (!idle) busy = true;
+      else if (busy) {
+        watch.disconnect();
+        resolve(performance.now() - start);
+      }
+    });
+    watch.observe(html, { attributes: true, attributeFilter: ['data-zeitel-idle'] });
+    input.focus();
+    start = performance.now();
+    input.dispatchEvent(new InputEvent('beforeinput', { inputType: 'insertText', data, bubbles: true, cancelable: true }));
+  }), count);
+  const kept = await opened.page.$eval('#IDC_INPUT', (e) => e.value.length);
+  await bench.close(opened);
+  return { ms, kept };
+}
+
+// Each length on fresh pages, alternating with one character: what one
+// character costs is the page's answer to any event (a frame, the idle
+// marker), which the cost per character (of the medians) leaves out.
+async function texts(bench) {
+  const rows = [];
+  const perChars = [];
+  for (const count of [8000, 80000]) {
+    const samples = [];
+    const ones = [];
+    let kept = 0;
+    for (let i = 0; i < 11; i += 1) {
+      ones.push((await textWithoutKey(bench, 1)).ms);
+      let ms;
+      ({ ms, kept } = await textWithoutKey(bench, count));
+      samples.push(ms);
+    }
+    const perChar = (Math.max(0, median(samples) - median(ones)) * 1000) / (count - 1);
+    log(`text without a key, ${count} characters: ${samples.map((t) => t.toFixed(1)).join(' ')} ms `
+      + `(one: ${ones.map((t) => t.toFixed(1)).join(' ')}); the line keeps ${kept}`);
+    rows.push(figure(`WebTextWithoutKey/chars:${count}`, median(samples), 'ms', samples));
+    perChars.push(perChar);
+  }
+  // The long text's cost per character has the short one's for its floor:
+  // linear time keeps the two alike.
+  rows.push(figure('WebTextWithoutKeyPerChar/chars:8000', perChars[0], 'us'));
+  rows.push(figure('WebTextWithoutKeyPerChar/chars:80000', perChars[1], 'us'));
+  rows.push(figure('WebTextWithoutKeyPerChar_Floor/chars:80000', perChars[0], 'us'));
+  return rows;
+}
+
 // The floor page beside the site, made from the window the program drew.
 async function writeFloor(bench, site) {
   const opened = await bench.open(PAGE);
@@ -415,6 +479,7 @@ async function main([buildDir, outDir]) {
       ...(wanted('size') ? await sizes(bench, site) : []),
       ...(wanted('startup') ? await startups(bench, runs) : []),
       ...(wanted('keys') ? await keysAndMemory(bench) : []),
+      ...(wanted('text') ? await texts(bench) : []),
     ];
     fs.mkdirSync(outDir, { recursive: true });
     fs.writeFileSync(path.join(outDir, 'web.json'),

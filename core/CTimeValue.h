@@ -29,6 +29,7 @@ public:
     int Split(unsigned flags, TimeFields& out) const;
 
     // Reads a colon text. 1 accepted, 0 refused; see the .cpp for the forms.
+    // Every beginning of an accepted text is accepted too.
     int Parse(const std::string& text);
 
     // The colon text of the magnitude under the unit flags.

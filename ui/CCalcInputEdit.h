@@ -13,8 +13,10 @@
 #include "framework/api/CEdit.h"
 #include "framework/types/WinDefs.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // wParam 1: the key was accepted; 0: refused and put back. lParam 0.
 inline constexpr unsigned WM_CALC_INPUT = WM_USER + 1;
@@ -29,6 +31,9 @@ public:
     void OnKeyDown(unsigned nChar, unsigned nRepCnt, unsigned nFlags) override;
     void OnChar(unsigned nChar, unsigned nRepCnt, unsigned nFlags) override;
     void OnEditCommand(unsigned message) override;
+    // Text without keys: a run of the time text's own characters at the end
+    // of the line, all of which the check would accept, taken at once.
+    std::size_t OnChars(std::u32string_view chars) override;
     int Validate();
 
     // Read by the main window and the engine.

@@ -2,6 +2,7 @@
 // The language is the address's (?lang=ja|en) or else the browser's; the
 // calculator runs until its window ends, and then the page says so and
 // offers to start a new one, which keeps nothing of the last.
+#include "app/zeitel-web/EndedView.h"
 #include "framework/web/WebPlatform.h"
 #include "resources/LanguageChoice.h"
 #include "resources/Texts.h"
@@ -32,8 +33,8 @@ int main() {
             CZeitelApp app;
             app.Run();
         }
-        platform.ShowEnded(std::string(LoadText(TextId::EndedNotice)),
-                           std::string(LoadText(TextId::RestartButton)));
-        platform.WaitForRestart();
+        EndedView::Show(std::string(LoadText(TextId::EndedNotice)),
+                        std::string(LoadText(TextId::RestartButton)));
+        EndedView::WaitForRestart();
     }
 }

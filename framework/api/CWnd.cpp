@@ -29,3 +29,12 @@ void CWnd::OnEditCommand(unsigned message) {
     if (EditPeer* edit = m_peer ? m_peer->AsEdit() : nullptr)
         edit->DefaultCommand(message);
 }
+
+std::size_t CWnd::OnChars(std::u32string_view) {
+    return 0;
+}
+
+std::size_t CWnd::DefaultChars(std::u32string_view chars) {
+    EditPeer* edit = m_peer ? m_peer->AsEdit() : nullptr;
+    return edit ? edit->DefaultChars(chars) : 0;
+}

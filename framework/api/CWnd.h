@@ -4,7 +4,9 @@
 // backend built, attached by DDX_Control. Calls before attachment do
 // nothing and read as empty.
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 class CDialog;
 class ControlPeer;
@@ -41,6 +43,19 @@ public:
     // does not come from the control's own handling of a key. The base
     // version is the control's standard processing of the message.
     virtual void OnEditCommand(unsigned message);
+
+    // Characters that come in a row without keys of their own (an input
+    // method's commit, after its VK_PROCESSKEY key-down). A control may take
+    // a run of them from the first on at once where that does exactly what
+    // OnChar would do for each in turn, and answers how many it took; the
+    // backend gives the next one to OnChar, then offers the rest again. The
+    // base takes none, so a class that checks OnChar sees every character.
+    virtual std::size_t OnChars(std::u32string_view chars);
+
+protected:
+    // The standard processing of such a run (EditPeer::DefaultChars): how
+    // many characters it took, none for a control that is no edit.
+    std::size_t DefaultChars(std::u32string_view chars);
 
 private:
     ControlPeer* m_peer = nullptr;

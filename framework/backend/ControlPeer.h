@@ -13,8 +13,10 @@
 //   DefaultKeyDown / DefaultChar (see EditPeer) reading the modifier keys
 //   held for the key being handled, as the native control reads them.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class EditPeer;
 class ButtonPeer;
@@ -75,6 +77,11 @@ public:
     virtual void DefaultCommand(unsigned message) = 0;
     // Shift (VK_SHIFT) or Ctrl (VK_CONTROL) held for the key being handled.
     virtual bool IsKeyHeld(unsigned vk) const = 0;
+    // Characters typed in a row (an input method's commit): the standard
+    // processing of as many of them from the first on as the edit can take at
+    // once, leaving text, selection and undo record as DefaultChar would for
+    // each in turn; answers how many it took (none: type them one by one).
+    virtual std::size_t DefaultChars(std::u32string_view) { return 0; }
 };
 
 // A push button, check box or group box.

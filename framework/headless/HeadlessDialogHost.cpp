@@ -56,3 +56,7 @@ void HeadlessDialogHost::EditCommand(int id, unsigned message) {
     if (const std::optional<std::size_t> index = Manager().IndexOf(id))
         Manager().EditCommand(*index, message);
 }
+
+void HeadlessDialogHost::TypeText(std::u32string_view text) {
+    Manager().TypeText(Manager().FocusIndex(), text);
+}

@@ -6,6 +6,8 @@
 
 #include "framework/shared/ManagedDialogHost.h"
 
+#include <string_view>
+
 class CDialog;
 class HeadlessPlatform;
 struct DialogTemplate;
@@ -23,6 +25,8 @@ public:
     // A command of edit id's context menu (WM_PASTE, ...), as a toolkit's
     // menu gives it.
     void EditCommand(int id, unsigned message);
+    // Text an input method commits at once, to the control with the focus.
+    void TypeText(std::u32string_view text);
 
     // What the window set up, for tests.
     HICON BigIcon() const { return m_bigIcon; }

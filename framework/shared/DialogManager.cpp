@@ -259,6 +259,30 @@ void DialogManager::EditCommand(std::size_t index, unsigned message) {
     DeliverPosted();
 }
 
+void DialogManager::TypeText(std::optional<std::size_t> index, std::u32string_view text) {
+    KeyTo(index, {.vk = VK_PROCESSKEY});
+    while (!text.empty() && Live()) {
+        std::size_t taken = TypeRun(At(index), text);
+        if (taken == 0) {
+            KeyTo(index, {.vk = 0, .ch = text.front()});
+            taken = 1;
+        }
+        text.remove_prefix(std::min(taken, text.size()));
+    }
+}
+
+// The run of characters the edit took at once (none: the next one is typed
+// alone), with what its handler posted.
+std::size_t DialogManager::TypeRun(Control* target, std::u32string_view text) {
+    if (!target || !target->edit)
+        return 0;
+    const std::size_t taken =
+        target->bound ? target->bound->OnChars(text) : target->edit->DefaultChars(text);
+    if (taken != 0)
+        DeliverPosted();
+    return taken;
+}
+
 // The control after the focus (in template order, round to the start) whose
 // mnemonic vk is.
 DialogManager::Control* DialogManager::WithMnemonic(unsigned vk) {

@@ -43,6 +43,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class CDialog;
@@ -110,6 +111,11 @@ public:
     void KeyTo(std::optional<std::size_t> target, const KeyStroke& key);
     // A command of edit index's own context menu (see CWnd::OnEditCommand).
     void EditCommand(std::size_t index, unsigned message);
+    // Text without keys, as an input method commits it: its VK_PROCESSKEY
+    // key-down, then every character as if typed, the edit (or the CWnd
+    // bound to it) taking runs of them at once where it can (CWnd::OnChars),
+    // so that a long text costs in proportion to its length.
+    void TypeText(std::optional<std::size_t> target, std::u32string_view text);
     void Click(int id);
     void Command(int id);
     void SelectWithMouse(int id, int start, int end);
@@ -132,6 +138,7 @@ private:
     void AltKey(const KeyStroke& key);
     bool OpenMenu(Control* target);
     void TypeInto(Control& control, const KeyStroke& key);
+    std::size_t TypeRun(Control* target, std::u32string_view text);
     void Mnemonic(Control& control);
     Control* WithMnemonic(unsigned vk);
     void Press(Control& control);

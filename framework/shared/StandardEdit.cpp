@@ -41,6 +41,12 @@ bool IsScalar(unsigned ch) {
     return ch <= 0x10FFFF && !(ch >= 0xD800 && ch <= 0xDFFF);
 }
 
+// A character DefaultChar puts into the text (any but the control
+// characters, which each do something of their own or nothing).
+bool Inserts(unsigned ch) {
+    return ch >= 0x20 && ch != CH_DELETE && IsScalar(ch);
+}
+
 } // namespace
 
 int StandardEdit::LinesShown(std::uint32_t style, int heightInDialogUnits) {
@@ -323,7 +329,7 @@ void StandardEdit::DefaultChar(unsigned ch, unsigned, unsigned) {
         break;
     }
     // Other control characters change nothing.
-    if (ch < 0x20 || ch == CH_DELETE || !IsScalar(ch) || Is(ES_READONLY))
+    if (!Inserts(ch) || Is(ES_READONLY))
         return;
     Content c = Current();
     ReplaceSelection(c, std::u32string(1, static_cast<char32_t>(ch)));
@@ -352,4 +358,25 @@ void StandardEdit::DefaultCommand(unsigned message) {
 
 bool StandardEdit::IsKeyHeld(unsigned vk) const {
     return (vk == VK_SHIFT && m_shift) || (vk == VK_CONTROL && m_ctrl);
+}
+
+// Two replacements leave what typing a run of printable characters one by
+// one leaves: the first character replaces the selection, the others go in
+// at the caret after it, each until the limit is reached. The first may
+// extend the undo record from its start or start one; from the second on,
+// each extends the record the one before left (EditUndo), so they note as
+// one. Without a line break the line count, and so a refusal for too many
+// lines, is the same at every step.
+std::size_t StandardEdit::DefaultChars(std::u32string_view chars) {
+    std::size_t run = 0;
+    while (run < chars.size() && Inserts(chars[run]))
+        ++run;
+    if (run == 0 || Is(ES_READONLY))
+        return run;
+    Content c = Current();
+    ReplaceSelection(c, std::u32string(1, chars[0]));
+    if (run > 1)
+        ReplaceSelection(c, std::u32string(chars.substr(1, run - 1)));
+    Show(c);
+    return run;
 }

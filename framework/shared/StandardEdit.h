@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class StandardEdit : public EditPeer {
 public:
@@ -33,6 +34,7 @@ public:
     void DefaultChar(unsigned ch, unsigned repCnt, unsigned flags) final;
     void DefaultCommand(unsigned message) final;
     bool IsKeyHeld(unsigned vk) const final;
+    std::size_t DefaultChars(std::u32string_view chars) final;
 
     // What the control's own context menu does.
     void Undo();

@@ -245,7 +245,7 @@ void WebDialogHost::Handle(const WebEvent& event) {
         TypeText(event.index, event.text);
         break;
     case WebEvent::Kind::Click:
-        ClickAt(event.index, event.b);
+        ClickAt(event.index, event.Tick());
         break;
     case WebEvent::Kind::Focus:
         if (const auto index = Target(event.index))
@@ -253,13 +253,14 @@ void WebDialogHost::Handle(const WebEvent& event) {
         break;
     case WebEvent::Kind::Select:
         if (const auto index = Target(event.index))
-            Manager().SelectWithMouse(Template().controls[*index].id, event.a, event.b);
+            Manager().SelectWithMouse(Template().controls[*index].id, event.Anchor(),
+                                      event.Caret());
         break;
     case WebEvent::Kind::SysCommand:
-        Manager().SysCommand(static_cast<unsigned>(event.a));
+        Manager().SysCommand(static_cast<unsigned>(event.Command()));
         break;
     case WebEvent::Kind::SystemMenu:
-        OpenSystemMenu(event.a, event.b);
+        OpenSystemMenu(event.X(), event.Y());
         break;
     case WebEvent::Kind::Resync:
         if (const auto index = Target(event.index); index && m_edits[*index])
@@ -275,12 +276,7 @@ void WebDialogHost::Handle(const WebEvent& event) {
 // the element then shows what the model kept.
 void WebDialogHost::TypeText(int index, const std::string& text) {
     const std::optional<std::size_t> target = Target(index);
-    Manager().KeyTo(target, {.vk = VK_PROCESSKEY});
-    for (const char32_t ch : DecodeUtf8(text)) {
-        if (IsEnded())
-            return;
-        Manager().KeyTo(target, {.vk = 0, .ch = ch});
-    }
+    Manager().TypeText(target, DecodeUtf8(text));
     if (target && m_edits[*target] && !IsEnded())
         m_edits[*target]->Resync();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The browser side as the program calls it (web-page.js, through the
-// imports of web-imports.js). Strings are UTF-8; positions in edits are
+// The browser side as the program calls it (the --js-library files of
+// framework/web, one a role). Strings are UTF-8; positions in edits are
 // characters (code points), which the browser side turns into the DOM's
 // UTF-16 ones. A dialog is a handle, its controls their template indexes.
 
@@ -9,13 +9,15 @@
 
 #include <cstdint>
 
-// addControl's flags.
-inline constexpr int kDomTabStop = 1;
-inline constexpr int kDomReadOnly = 2;
-inline constexpr int kDomBorder = 4;
-inline constexpr int kDomTransparent = 8;
-inline constexpr int kDomNoPrefix = 16;
-inline constexpr int kDomAnnounced = 32;
+// The shared control kinds, numbered as the protocol's table numbers them
+// for the page (WebProtocol.def).
+#define ZEITEL_WEB_CONTROL(name, value)                                                            \
+    static_assert(static_cast<int>(ControlKind::name) == (value), "the page's control kind");
+#include "framework/web/WebProtocol.def"
+
+// addControl's flags: kDomTabStop, kDomReadOnly, ...
+#define ZEITEL_WEB_CONTROL_FLAG(name, value) inline constexpr int kDom##name = (value);
+#include "framework/web/WebProtocol.def"
 
 extern "C" {
 // The wait point: returns once an event is queued (ASYNCIFY).
@@ -57,8 +59,6 @@ int zeitel_web_languages(char* buffer, int size);
 // out: the width of letters drawn in one run, the line height (pixels).
 void zeitel_web_measure(const char* font, const char* letters, std::int32_t* out);
 int zeitel_web_open_help(const char* url);
-void zeitel_web_show_ended(const char* text, const char* button);
-void zeitel_web_hide_ended();
 
 // Scripted input: the DOM events a person's action dispatches.
 void zeitel_web_dispatch_key(int dialog, int index, const char* key, const char* code, int location,

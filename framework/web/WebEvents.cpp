@@ -1,6 +1,7 @@
 #include "framework/web/WebEvents.h"
 
 #include "framework/web/WebDom.h"
+#include "framework/web/WebProtocol.h"
 
 #include <array>
 #include <cstdint>
@@ -8,28 +9,14 @@
 
 namespace {
 
-// The layout of the fields the page writes (web-page.js, take).
-enum Field {
-    kKind,
-    kDialog,
-    kIndex,
-    kA,
-    kB,
-    kFlags,
-    kLocation,
-    kKeyBytes,
-    kCodeBytes,
-    kTextBytes,
-    kClipboardBytes,
-    kFieldCount
-};
+using namespace web_protocol;
 
 std::map<int, WebEventTarget*>& Targets() {
     static std::map<int, WebEventTarget*> targets;
     return targets;
 }
 
-std::string EventString(int which, std::int32_t bytes) {
+std::string ReadString(int which, std::int32_t bytes) {
     if (bytes <= 0)
         return {};
     std::string text(static_cast<std::size_t>(bytes) + 1, '\0');
@@ -45,20 +32,20 @@ std::optional<WebEvent> WebEvents::Poll() {
     if (zeitel_web_take(f.data()) == 0)
         return std::nullopt;
     WebEvent event;
-    event.kind = static_cast<WebEvent::Kind>(f[kKind]);
-    event.dialog = f[kDialog];
-    event.index = f[kIndex];
-    event.a = f[kA];
-    event.b = f[kB];
-    event.shift = (f[kFlags] & 1) != 0;
-    event.ctrl = (f[kFlags] & 2) != 0;
-    event.alt = (f[kFlags] & 4) != 0;
-    event.hasClipboard = (f[kFlags] & 8) != 0;
-    event.location = f[kLocation];
-    event.key = EventString(0, f[kKeyBytes]);
-    event.code = EventString(1, f[kCodeBytes]);
-    event.text = EventString(2, f[kTextBytes]);
-    event.clipboard = EventString(3, f[kClipboardBytes]);
+    event.kind = static_cast<WebEvent::Kind>(f[kFieldKind]);
+    event.dialog = f[kFieldDialog];
+    event.index = f[kFieldIndex];
+    event.first = f[kFieldFirst];
+    event.second = f[kFieldSecond];
+    event.shift = (f[kFieldFlags] & kFlagShift) != 0;
+    event.ctrl = (f[kFieldFlags] & kFlagCtrl) != 0;
+    event.alt = (f[kFieldFlags] & kFlagAlt) != 0;
+    event.hasClipboard = (f[kFieldFlags] & kFlagClipboard) != 0;
+    event.location = f[kFieldLocation];
+    event.key = ReadString(kStringKey, f[kFieldKeyBytes]);
+    event.code = ReadString(kStringCode, f[kFieldCodeBytes]);
+    event.text = ReadString(kStringText, f[kFieldTextBytes]);
+    event.clipboard = ReadString(kStringClipboard, f[kFieldClipboardBytes]);
     return event;
 }
 

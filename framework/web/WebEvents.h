@@ -1,6 +1,6 @@
 #pragma once
 
-// The events the page queues for the program (web-page.js), and the one
+// The events the page queues for the program (web-queue.js), and the one
 // place the program waits for them. Each modal loop takes them one by one
 // (Next: the queued one, else it waits, through ASYNCIFY, until the page
 // queues one); scripted input, which dispatches DOM events itself, handles
@@ -10,25 +10,40 @@
 #include <string>
 
 struct WebEvent {
+    // As the protocol's table (WebProtocol.def) has them.
     enum class Kind {
         None = 0,
-        Key = 1,        // a keydown: key, code, location, modifiers; clipboard with a paste
-        Text = 2,       // text without a key (input method, phone keyboard, dictation)
-        Click = 3,      // a click on a button or check box; b: the box's tick, or -1
-        Focus = 4,      // the browser moved the focus to control index
-        Select = 5,     // a mouse selection: anchor a, caret b (characters)
-        SysCommand = 6, // a system command: a
-        SystemMenu = 7, // open the system menu at a, b (CSS pixels)
-        Answer = 8,     // a message box's answer a
-        Restart = 9,    // start again after the end
-        Resync = 10,    // the browser changed an edit by itself: show the model again
+#define ZEITEL_WEB_EVENT(name, value) name = (value),
+#include "framework/web/WebProtocol.def"
     };
 
     Kind kind = Kind::None;
     int dialog = -1; // the dialog's (or message box's) handle
     int index = -1;  // the control, -1 for the dialog itself
-    int a = 0;
-    int b = 0;
+    // The two numbers an event carries, named by its kind.
+    int first = 0;
+    int second = 0;
+    int Anchor() const {
+        return first;
+    } // Select: characters
+    int Caret() const {
+        return second;
+    }
+    int X() const {
+        return first;
+    } // SystemMenu: CSS pixels
+    int Y() const {
+        return second;
+    }
+    int Command() const {
+        return first;
+    } // SysCommand
+    int Tick() const {
+        return first;
+    } // Click: how a check box stands, -1 for none
+    int Answer() const {
+        return first;
+    } // Answer
     bool shift = false;
     bool ctrl = false;
     bool alt = false;

@@ -36,7 +36,7 @@ int WebMessageBox::Show(const WebDialogHost* owner, const std::string& text,
         // Nothing but the box takes input while it is up.
         const WebEvent event = WebEvents::Next();
         if (event.kind == WebEvent::Kind::Answer && event.dialog == box)
-            answer = event.a;
+            answer = event.Answer();
     }
     zeitel_web_close_box(box);
     if (owner)

@@ -72,14 +72,3 @@ std::string WebPlatform::AddressLanguage() {
 void WebPlatform::SetPageLanguage(const std::string& code) {
     zeitel_web_set_language(code.c_str());
 }
-
-void WebPlatform::ShowEnded(const std::string& text, const std::string& button) {
-    zeitel_web_show_ended(text.c_str(), button.c_str());
-}
-
-void WebPlatform::WaitForRestart() {
-    while (WebEvents::Next().kind != WebEvent::Kind::Restart) {
-    }
-    zeitel_web_hide_ended();
-    zeitel_web_set_state("loading");
-}

@@ -35,11 +35,6 @@ public:
     // <html lang>.
     static void SetPageLanguage(const std::string& code);
 
-    // The end of the program as a page shows it: the text and a button that
-    // starts it again, which this waits for.
-    void ShowEnded(const std::string& text, const std::string& button);
-    void WaitForRestart();
-
 private:
     HelpOpener m_helpOpener;
 };

@@ -75,6 +75,18 @@ TEST(Parse, Table) {
     }
 }
 
+// The input line takes a long text without keys at once on the strength of
+// this: every beginning of an accepted text is accepted, so a refused text
+// has no accepted continuation.
+TEST(Parse, EveryBeginningOfAnAcceptedTextIsAccepted) {
+    for (const ParseCase& c : kCases) {
+        for (std::size_t n = 0; c.result == 1 && n <= c.text.size(); ++n) {
+            CTimeValue v;
+            EXPECT_EQ(v.Parse(c.text.substr(0, n)), 1) << "'" << c.text.substr(0, n) << "'";
+        }
+    }
+}
+
 TEST(Parse, FieldsBeyondTheDoubleRange) {
     CTimeValue v;
     EXPECT_EQ(v.Parse(std::string(309, '9')), 1);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -240,6 +241,65 @@ TEST(HeadlessEdit, ReadOnlyControlOnlyMovesAndCopies) {
     edit.DefaultKeyDown(VK_DELETE, 1, 0);
     EXPECT_EQ(edit.GetText(), "0d  0h");
     EXPECT_EQ(MemoryClipboard::Text(), "0d");
+}
+
+// A run of characters at once leaves text, selection and undo record as the
+// same characters typed one by one (the undo shows in what Ctrl+Z then
+// leaves, twice: undone and redone).
+TEST(HeadlessEdit, RunOfCharactersIsEachTypedInTurn) {
+    const std::string longText(StandardEdit::kMaxLength - 2, '1');
+    const struct {
+        const char* name;
+        std::string text;
+        int anchor;
+        int caret;
+        std::vector<Input> before;
+        std::u32string run;
+        std::size_t taken;
+    } cases[] = {
+        {"at the end", "12", 2, 2, {}, U"345", 3},
+        {"inside", "1289", 2, 2, {}, U"34567", 5},
+        {"onto a selection", "1289", 3, 1, {}, U"34", 2},
+        {"on from typing", "12", 2, 2, {Char('x')}, U"345", 3},
+        {"at a typed run's start",
+         "12",
+         1,
+         1,
+         {Char('x'), Char('y'), Key(VK_LEFT), Key(VK_LEFT)},
+         U"34",
+         2},
+        {"after a deletion", "1234", 2, 2, {Char(CH_BACKSPACE)}, U"56", 2},
+        {"up to a control character", "", 0, 0, {}, U"12\r3", 2},
+        {"none before a control character", "", 0, 0, {}, U"\b12", 0},
+        {"beyond ASCII", "", 0, 0, {}, U"\u3042\U0001F600x", 3},
+        {"beyond the limit", longText, 1, 1, {}, U"2345", 4},
+        {"beyond, onto a selection", longText, 1, 3, {}, U"2345", 4},
+        {"beyond a text set longer", longText + "12345", 1, 1, {}, U"23", 2},
+    };
+    auto state = [](HeadlessEdit& edit) {
+        std::uint32_t start = 0;
+        std::uint32_t end = 0;
+        edit.GetSel(start, end);
+        return edit.GetText() + " " + std::to_string(start) + "-" + std::to_string(end);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessEdit atOnce(1006, ES_MULTILINE, c.text);
+        HeadlessEdit oneByOne(1006, ES_MULTILINE, c.text);
+        for (HeadlessEdit* edit : {&atOnce, &oneByOne}) {
+            edit->SetSel(c.anchor, c.caret);
+            for (const Input& in : c.before)
+                Apply(*edit, in);
+        }
+        EXPECT_EQ(atOnce.DefaultChars(c.run), c.taken);
+        for (const char32_t ch : c.run.substr(0, c.taken))
+            oneByOne.DefaultChar(ch, 1, 0);
+        for (int undo = 0; undo < 3; ++undo) {
+            EXPECT_EQ(state(atOnce), state(oneByOne)) << "after " << undo << " undo";
+            atOnce.Undo();
+            oneByOne.Undo();
+        }
+    }
 }
 
 TEST(KeyCodes, MapVirtualKeyType2) {

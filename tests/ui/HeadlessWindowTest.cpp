@@ -2,8 +2,10 @@
 // and what only this backend can show (the input line's recorded fields,
 // repeat counts, help calls, the system menu, icons, the About box).
 #include "framework/api/FrameworkObserver.h"
+#include "framework/backend/ControlPeer.h"
 #include "framework/headless/HeadlessDialogHost.h"
 #include "framework/headless/HeadlessPlatform.h"
+#include "framework/shared/StandardEdit.h"
 #include "framework/types/DialogTemplate.h"
 #include "framework/types/KeyCodes.h"
 #include "resources/ResourceIds.h"
@@ -15,6 +17,8 @@
 #include "ui/KeyScript.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -399,3 +403,96 @@ TEST_F(HeadlessWindow, ApplicationRunsTheWindowModallyAndEnds) {
 }
 
 } // namespace
+
+// Text without keys (an input method's commit, dictation) is typed at once
+// where it can be: each case leaves what the same characters typed one by
+// one after the input method's key-down leave, in every control, in what the
+// input line records, in its undo and in the engine (the keys after it).
+class TextWithoutKeys : public HeadlessWindow {
+protected:
+    struct Case {
+        const char* name;
+        std::string script; // played first
+        std::u32string text;
+    };
+
+    static std::string Outcome(const Case& c, bool atOnce) {
+        CZeitelApp app;
+        app.InitApplication();
+        CZeitelDlg dlg;
+        EXPECT_EQ(dlg.Create(), 1);
+        auto& host = static_cast<HeadlessDialogHost&>(*dlg.Host());
+        Play(*dlg.Driver(), c.script.c_str());
+        if (atOnce) {
+            host.TypeText(c.text);
+        } else {
+            host.Type({.vk = VK_PROCESSKEY});
+            for (const char32_t ch : c.text)
+                host.Type({.vk = 0, .ch = ch});
+        }
+        const CCalcInputEdit& input = dlg.InputEdit();
+        std::string shown = Shown(*dlg.Driver()) + " last " + std::to_string(input.m_lastChar) +
+                            "x" + std::to_string(input.m_lastCharCount) + " new " +
+                            Short(input.m_newText);
+        Play(*dlg.Driver(), "{Ctrl+Z}");
+        shown += " | undone " + Shown(*dlg.Driver());
+        Play(*dlg.Driver(), "{Ctrl+Z}+2{Enter}");
+        return shown + " | then " + Shown(*dlg.Driver());
+    }
+
+private:
+    static void Play(DialogDriver& driver, const char* script) {
+        std::vector<ScriptStep> steps;
+        ScriptError error;
+        ASSERT_TRUE(ParseKeyScript(script, steps, error)) << error.message;
+        for (const ScriptStep& step : steps)
+            PlayStep(step, driver);
+    }
+
+    // A long text as its length and ends, so that a difference reads.
+    static std::string Short(const std::string& text) {
+        if (text.size() <= 40)
+            return "'" + text + "'";
+        return std::to_string(text.size()) + ":'" + text.substr(0, 10) + "..." +
+               text.substr(text.size() - 10) + "'";
+    }
+
+    static std::string Shown(DialogDriver& driver) {
+        std::string shown;
+        for (const int id : {IDC_INPUT, IDC_RESULT, IDC_MEMORY, IDC_OPERATOR, IDC_SIGN})
+            shown += Short(driver.ControlText(id)) + " ";
+        for (const int id : {IDC_ABS, IDC_DAY, IDC_HOUR, IDC_MIN, IDC_SEC})
+            shown += std::to_string(driver.ControlCheck(id));
+        const auto [start, end] = driver.ControlSelection(IDC_INPUT);
+        return shown + " sel " + std::to_string(start) + "-" + std::to_string(end);
+    }
+};
+
+TEST_F(TextWithoutKeys, DoesWhatEachCharacterTypedDoes) {
+    // Pasted, so that only the text typed last goes beyond the limit.
+    const std::string nearLimit =
+        "{clip:" + std::string(StandardEdit::kMaxLength - 5, '1') + "}{Ctrl+V}";
+    const Case cases[] = {
+        {"digits at the end", "", U"12345"},
+        {"onto typing before it", "3:", U"12.5"},
+        {"onto a selection", "12:30{Shift+Left}{Shift+Left}", U"45:00"},
+        {"onto all the text", "9:59{Home}{Shift+End}", U"1:1"},
+        {"inside the text", "12:30{Left}{Left}{Left}", U"45"},
+        {"inside, a point after", "1:.5{Home}", U"1.:2"},
+        {"after an insertion's start", "123{Left}{Left}{Left}", U"45"},
+        {"a second point refused", "", U"1.2.3.4"},
+        {"too many fields", "", U"1:2:3:4:5:6:7:8"},
+        {"commands between", "", U"12a34s5m6+7 8r9/3*2-1c"},
+        {"runs after an operator and the sign", "5+", U"78.5s12*34"},
+        {"after Enter's result", "1:30+45{Enter}", U"99:1"},
+        {"repeats the last", "77", U"7777.5"},
+        {"not a time text", "", U"１２ab\u3042"},
+        {"control characters", "", U"12\b3\r\n4\t5"},
+        {"up to the limit and beyond", nearLimit, U"234567890123"},
+        {"beyond the limit, onto a selection", nearLimit + "{Shift+Left}{Shift+Left}", U"345678"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Outcome(c, true), Outcome(c, false));
+    }
+}

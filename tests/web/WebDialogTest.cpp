@@ -9,6 +9,7 @@
 #include "framework/api/FrameworkObserver.h"
 #include "framework/backend/Platform.h"
 #include "framework/shared/MemoryClipboard.h"
+#include "framework/shared/Utf16.h"
 #include "framework/types/DialogTemplate.h"
 #include "framework/types/KeyCodes.h"
 #include "framework/web/WebDialogHost.h"
@@ -376,10 +377,13 @@ TEST_F(WebDialogs, TextWithoutAKeyGoesThroughTheSameChecks) {
     EXPECT_EQ(Input(), "1:5");
     Dispatch("#IDC_INPUT", "beforeinput", R"({"inputType": "deleteContentBackward"})");
     EXPECT_EQ(Input(), "1:");
+    // The input method's key-down, then each character's check; a run the
+    // line takes at once (":5") is checked and announced once, leaving what
+    // each of its characters would.
     EXPECT_EQ(m_recorder.Take(), "yy"
                                  "yn"
                                  "yn"
-                                 "yyy"
+                                 "yy"
                                  "y");
     // An input method's composition shows in the element until it ends;
     // then what it committed is checked, and the element shows what the
@@ -531,3 +535,29 @@ TEST_F(WebDialogs, TheMainWindowRunsModallyOnTheWaitPoint) {
 }
 
 } // namespace
+
+// The page counts positions in UTF-16 units, the program in characters:
+// both sides' conversions agree at every position of texts with pairs, lone
+// halves and pairs cut at the end (beyond the end included).
+TEST(WebPositions, ThePageCountsAsTheProgramDoes) {
+    const std::vector<std::vector<char16_t>> texts = {
+        {},
+        {u'1', u':', u'3'},
+        {0xD83D, 0xDE00, u'x', 0xD83D, 0xDE01},
+        {u'a', 0xD83D},
+        {0xDE00, u'b', 0xD800},
+        {0xD83D, 0xD83D, 0xDE00},
+    };
+    for (const std::vector<char16_t>& units : texts) {
+        std::string json = "[";
+        for (const char16_t unit : units)
+            json += (json.size() > 1 ? "," : "") + std::to_string(static_cast<int>(unit));
+        const Utf16String text(units.begin(), units.end());
+        std::string expected = "[";
+        for (std::size_t n = 0; n <= units.size() + 1; ++n) {
+            expected += (n > 0 ? ",[" : "[") + std::to_string(Utf16Index(text, n)) + "," +
+                        std::to_string(CodePointIndex(text, n)) + "]";
+        }
+        EXPECT_EQ(Page("positions", json + "]"), expected + "]") << json;
+    }
+}

@@ -51,6 +51,15 @@ var WebTest = (function () {
     attr: function (args) { return one(args[0]).getAttribute(args[1]); },
     prop: function (args) { return one(args[0])[args[1]]; },
     text: function (selector) { return one(selector).textContent; },
+    // The page's own positions in a text of UTF-16 units (web-dialogs.js).
+    positions: function (units) {
+      var text = String.fromCharCode.apply(null, units);
+      var answer = [];
+      for (var n = 0; n <= units.length + 1; ++n) {
+        answer.push([ZeitelText.utf16At(text, n), ZeitelText.codePointsAt(text, n)]);
+      }
+      return answer;
+    },
     matches: function (args) { return one(args[0]).matches(args[1]); },
     focused: function () {
       var e = document.activeElement;

@@ -1,0 +1,406 @@
+// Dialogs and their controls as elements of the page (--js-library): made
+// from what the program asks for (a dialog, then each control at its place
+// in CSS pixels), shown, filled, focused and taken away again.
+var zeitelWebRuntime = ['$UTF8ToString', '$stringToUTF8', '$lengthBytesUTF8']
+  .filter(function (name) { return name in LibraryManager.library; });
+
+mergeInto(LibraryManager.library, {
+  // Texts with a mnemonic, and positions in them: the DOM counts UTF-16
+  // units, the program characters (code points).
+  $ZeitelText: {
+    // A text with its mnemonic ('&' before a letter, "&&" for '&') as
+    // nodes, the letter underlined; the letter, or '' for none.
+    put: function (element, text, prefix) {
+      element.textContent = '';
+      var letter = '';
+      var run = '';
+      for (var i = 0; i < text.length; ++i) {
+        var ch = text[i];
+        if (prefix && ch === '&' && i + 1 < text.length) {
+          ch = text[++i];
+          if (ch !== '&' && !letter) {
+            if (run) element.appendChild(document.createTextNode(run));
+            run = '';
+            var u = document.createElement('u');
+            u.textContent = ch;
+            element.appendChild(u);
+            letter = ch;
+            continue;
+          }
+        }
+        run += ch;
+      }
+      if (run) element.appendChild(document.createTextNode(run));
+      return letter;
+    },
+
+    plain: function (text) {
+      return text.replace(/&(.)/g, '$1');
+    },
+
+    // The units of the character at i: two for a high surrogate followed
+    // by a low one, one for anything else (a lone half counts alone).
+    unitsAt: function (text, i) {
+      var unit = text.charCodeAt(i);
+      var next = i + 1 < text.length ? text.charCodeAt(i + 1) : 0;
+      return unit >= 0xD800 && unit < 0xDC00 && next >= 0xDC00 && next < 0xE000 ? 2 : 1;
+    },
+
+    // The UTF-16 position of a code point position, and back.
+    utf16At: function (text, codePoints) {
+      var i = 0;
+      for (var n = 0; n < codePoints && i < text.length; ++n) i += ZeitelText.unitsAt(text, i);
+      return i;
+    },
+
+    codePointsAt: function (text, utf16) {
+      var n = 0;
+      for (var i = 0; i < utf16 && i < text.length; ++n) i += ZeitelText.unitsAt(text, i);
+      return n;
+    },
+  },
+
+  $ZeitelDialogs__deps: ['$ZeitelProtocol', '$ZeitelText'],
+  $ZeitelDialogs: {
+    all: [], // by handle
+
+    root: function () {
+      return document.getElementById('zeitel') || document.body;
+    },
+
+    of: function (element) {
+      var all = ZeitelDialogs.all;
+      for (var i = 0; i < all.length; ++i) {
+        if (all[i] && all[i].element.contains(element)) return all[i];
+      }
+      return null;
+    },
+
+    indexOf: function (d, element) {
+      for (var node = element; node && node !== d.element; node = node.parentNode) {
+        if (node.dataset && node.dataset.index !== undefined) return Number(node.dataset.index);
+      }
+      return -1;
+    },
+
+    top: function () {
+      var all = ZeitelDialogs.all;
+      for (var i = all.length - 1; i >= 0; --i) if (all[i] && all[i].element.isConnected) return all[i];
+      return null;
+    },
+
+    // A caption bar: the title (its element id given) and the close box,
+    // with the system menu's button in front for a window that has one.
+    // { bar, close, icon }.
+    captionBar: function (titleId, title, closeName, withMenu) {
+      var bar = document.createElement('div');
+      bar.className = 'zeitel-caption';
+      var icon = null;
+      if (withMenu) {
+        var menuButton = document.createElement('button');
+        menuButton.type = 'button';
+        menuButton.className = 'zeitel-caption-menu';
+        menuButton.tabIndex = -1;
+        menuButton.setAttribute('aria-haspopup', 'menu');
+        menuButton.setAttribute('aria-label', title);
+        icon = document.createElement('canvas');
+        icon.className = 'zeitel-caption-icon';
+        icon.width = icon.height = 16;
+        menuButton.appendChild(icon);
+        bar.appendChild(menuButton);
+      }
+      var text = document.createElement('span');
+      text.className = 'zeitel-caption-text';
+      text.id = titleId;
+      text.textContent = title;
+      bar.appendChild(text);
+      var close = document.createElement('button');
+      close.type = 'button';
+      close.className = 'zeitel-caption-close';
+      close.tabIndex = -1;
+      close.textContent = '\u00d7';
+      close.setAttribute('aria-label', closeName);
+      bar.appendChild(close);
+      return { bar: bar, close: close, icon: icon };
+    },
+
+    // The site's own face, for a device that has none of the faces a
+    // template's font names: the family the page's --site-face names (the
+    // site's style sheet says which), last before the generic family.
+    withSiteFace: function (families) {
+      var face = getComputedStyle(document.documentElement).getPropertyValue('--site-face').trim();
+      if (!face) return families;
+      var generic = families.lastIndexOf(',');
+      if (generic < 0) return families + ', ' + face;
+      return families.slice(0, generic) + ', ' + face + families.slice(generic);
+    },
+
+    // A dialog's element: the main window (modal 0) in the page, a modal
+    // one as a <dialog>. The dialog.
+    create: function (modal, elementId, title, font, fontSize, width, height, closeText) {
+      var d = {
+        modal: !!modal, controls: [], edits: {}, focus: -1, menuItems: [], live: null,
+        element: document.createElement(modal ? 'dialog' : 'div'),
+      };
+      d.handle = ZeitelDialogs.all.length;
+      ZeitelDialogs.all.push(d);
+      var e = d.element;
+      e.id = elementId;
+      e.className = 'zeitel-dialog';
+      if (!modal) e.setAttribute('role', 'dialog');
+      var caption = ZeitelDialogs.captionBar(elementId + '-caption', title, ZeitelText.plain(closeText), !modal);
+      e.appendChild(caption.bar);
+      e.setAttribute('aria-labelledby', elementId + '-caption');
+      d.closeButton = caption.close;
+      d.captionIcon = caption.icon;
+      var client = document.createElement('div');
+      client.className = 'zeitel-client';
+      client.style.width = width + 'px';
+      client.style.height = height + 'px';
+      client.style.fontFamily = ZeitelDialogs.withSiteFace(font);
+      client.style.fontSize = fontSize + 'px';
+      e.appendChild(client);
+      d.client = client;
+      return d;
+    },
+
+    // Control index of dialog handle; kind (ZeitelProtocol.Control), id and
+    // its symbol ('' for none), text, where (pixels), the name assistive
+    // technology reads ('' for the text's own), the flags
+    // (ZeitelProtocol.ControlFlag); align 0 left, 1 centre, 2 right.
+    addControl: function (handle, index, kind, id, symbol, text, x, y, w, h, name, flags, align) {
+      var Control = ZeitelProtocol.Control;
+      var Flag = ZeitelProtocol.ControlFlag;
+      var d = ZeitelDialogs.all[handle];
+      var outer;
+      var control;
+      var alignment = ['left', 'center', 'right'][align] || 'left';
+      if (kind === Control.Edit) {
+        control = outer = document.createElement('input');
+        control.type = 'text';
+        control.className = 'zeitel-edit';
+        control.autocomplete = 'off';
+        control.spellcheck = false;
+        control.setAttribute('autocorrect', 'off');
+        control.setAttribute('autocapitalize', 'off');
+        control.readOnly = (flags & Flag.ReadOnly) !== 0;
+        if (!control.readOnly) {
+          // A phone's whole keyboard: the numeric and decimal ones lack ':'
+          // (and the letters of the window's commands).
+          control.inputMode = 'text';
+          control.setAttribute('enterkeyhint', 'enter');
+        }
+        if (flags & Flag.Border) control.classList.add('zeitel-border');
+        if (flags & Flag.Transparent) control.classList.add('zeitel-transparent');
+        control.style.textAlign = alignment;
+        d.edits[index] = { value: '', anchor: 0, caret: 0, composing: false };
+        if (flags & Flag.Announced) d.live = ZeitelDialogs.announcer();
+      } else if (kind === Control.Check) {
+        outer = document.createElement('span');
+        outer.className = 'zeitel-check';
+        control = document.createElement('input');
+        control.type = 'checkbox';
+        outer.appendChild(control);
+        outer.appendChild(document.createElement('label'));
+      } else if (kind === Control.Button) {
+        control = outer = document.createElement('button');
+        control.type = 'button';
+        control.className = 'zeitel-button';
+      } else if (kind === Control.Icon) {
+        control = outer = document.createElement('canvas');
+        control.className = 'zeitel-icon';
+        control.setAttribute('role', 'img');
+      } else if (kind === Control.Frame) {
+        control = outer = document.createElement('div');
+        control.className = 'zeitel-frame';
+        control.setAttribute('aria-hidden', 'true');
+      } else {
+        control = outer = document.createElement('span');
+        control.className = 'zeitel-static';
+        control.style.textAlign = alignment;
+      }
+      if (symbol) control.id = symbol;
+      if (kind === Control.Check && !symbol) control.id = d.element.id + '-' + index;
+      outer.dataset.index = String(index);
+      outer.dataset.controlId = String(id);
+      if (kind === Control.Edit || kind === Control.Check || kind === Control.Button) {
+        control.tabIndex = (flags & Flag.TabStop) !== 0 ? 0 : -1;
+      }
+      outer.style.left = x + 'px';
+      outer.style.top = y + 'px';
+      outer.style.width = w + 'px';
+      outer.style.height = h + 'px';
+      d.client.appendChild(outer);
+      d.controls[index] = { kind: kind, outer: outer, element: control,
+        prefix: (flags & Flag.NoPrefix) === 0, announced: (flags & Flag.Announced) !== 0 };
+      ZeitelDialogs.setText(handle, index, text);
+      if (name) control.setAttribute('aria-label', name);
+    },
+
+    announcer: function () {
+      var live = document.getElementById('zeitel-live');
+      if (!live) {
+        live = document.createElement('div');
+        live.id = 'zeitel-live';
+        live.setAttribute('role', 'status');
+        live.setAttribute('aria-live', 'polite');
+        live.className = 'zeitel-offscreen';
+        document.body.appendChild(live);
+      }
+      return live;
+    },
+
+    setText: function (handle, index, text) {
+      var Control = ZeitelProtocol.Control;
+      var c = ZeitelDialogs.all[handle].controls[index];
+      if (c.kind === Control.Check) {
+        var label = c.outer.lastChild;
+        label.htmlFor = c.element.id;
+        var letter = ZeitelText.put(label, text, c.prefix);
+        if (letter) c.element.setAttribute('aria-keyshortcuts', 'Alt+' + letter.toUpperCase());
+        else c.element.removeAttribute('aria-keyshortcuts');
+      } else if (c.kind === Control.Frame) {
+        c.element.textContent = '';
+        if (text) {
+          var legend = document.createElement('span');
+          legend.className = 'zeitel-frame-text';
+          ZeitelText.put(legend, text, true);
+          c.element.appendChild(legend);
+        }
+      } else if (c.kind === Control.Static || c.kind === Control.Button) {
+        ZeitelText.put(c.element, text, c.prefix);
+      }
+    },
+
+    // What the edit's model holds, into its element (unless an input
+    // method is composing there).
+    mirror: function (d, index) {
+      var m = d.edits[index];
+      var input = d.controls[index].element;
+      if (input.value !== m.value) input.value = m.value;
+      var value = input.value;
+      var anchor = ZeitelText.utf16At(value, m.anchor);
+      var caret = ZeitelText.utf16At(value, m.caret);
+      input.setSelectionRange(Math.min(anchor, caret), Math.max(anchor, caret),
+        caret < anchor ? 'backward' : 'forward');
+    },
+
+    // The selection of an edit element as the model counts it, anchor first.
+    selectionOf: function (input) {
+      var value = input.value;
+      var start = ZeitelText.codePointsAt(value, input.selectionStart);
+      var end = ZeitelText.codePointsAt(value, input.selectionEnd);
+      return input.selectionDirection === 'backward' ? [end, start] : [start, end];
+    },
+
+    refocus: function (handle) {
+      var d = ZeitelDialogs.all[handle];
+      if (d && d.focus >= 0) {
+        var element = d.controls[d.focus].element;
+        if (document.activeElement !== element) element.focus({ preventScroll: true });
+      } else if (d) {
+        d.element.focus({ preventScroll: true });
+      }
+    },
+
+    // The window scales down to a narrow screen: CSS zoom lays the text
+    // out again at the smaller size, so it stays sharp.
+    fit: function (d) {
+      var width = d.element.offsetWidth / (Number(d.element.style.zoom) || 1);
+      var room = document.documentElement.clientWidth - 16;
+      var zoom = width > room && width > 0 ? room / width : 1;
+      d.element.style.zoom = zoom === 1 ? '' : String(zoom);
+    },
+
+    fitAll: function () {
+      ZeitelDialogs.all.forEach(function (d) { if (d && d.element.isConnected) ZeitelDialogs.fit(d); });
+    },
+  },
+
+  zeitel_web_create_dialog__deps: ['$ZeitelDialogs', '$ZeitelInput'].concat(zeitelWebRuntime),
+  zeitel_web_create_dialog: function (modal, id, title, font, fontSize, width, height, closeText) {
+    var d = ZeitelDialogs.create(modal, UTF8ToString(id), UTF8ToString(title), UTF8ToString(font),
+      fontSize, width, height, UTF8ToString(closeText));
+    ZeitelInput.listen(d);
+    return d.handle;
+  },
+
+  zeitel_web_add_control__deps: ['$ZeitelDialogs'].concat(zeitelWebRuntime),
+  zeitel_web_add_control: function (handle, index, kind, id, symbol, text, x, y, w, h, name, flags, align) {
+    ZeitelDialogs.addControl(handle, index, kind, id, UTF8ToString(symbol), UTF8ToString(text), x, y, w, h,
+      UTF8ToString(name), flags, align);
+  },
+
+  zeitel_web_set_text__deps: ['$ZeitelDialogs', '$ZeitelProtocol'].concat(zeitelWebRuntime),
+  zeitel_web_set_text: function (handle, index, text) {
+    var c = ZeitelDialogs.all[handle].controls[index];
+    if (c.kind !== ZeitelProtocol.Control.Edit) ZeitelDialogs.setText(handle, index, UTF8ToString(text));
+  },
+
+  // The edit's model (text, anchor and caret in characters) into its
+  // element, and into the live region where its changes are announced.
+  zeitel_web_show_edit__deps: ['$ZeitelDialogs'].concat(zeitelWebRuntime),
+  zeitel_web_show_edit: function (handle, index, text, anchor, caret) {
+    var d = ZeitelDialogs.all[handle];
+    var m = d.edits[index];
+    m.value = UTF8ToString(text);
+    m.anchor = anchor;
+    m.caret = caret;
+    if (!m.composing) ZeitelDialogs.mirror(d, index);
+    if (d.controls[index].announced && d.live.textContent !== m.value) d.live.textContent = m.value;
+  },
+
+  zeitel_web_set_check__deps: ['$ZeitelDialogs'],
+  zeitel_web_set_check: function (handle, index, checked) {
+    ZeitelDialogs.all[handle].controls[index].element.checked = !!checked;
+  },
+
+  zeitel_web_focus__deps: ['$ZeitelDialogs'],
+  zeitel_web_focus: function (handle, index) {
+    var d = ZeitelDialogs.all[handle];
+    d.focus = index;
+    var c = d.controls[index];
+    if (c && document.activeElement !== c.element) c.element.focus({ preventScroll: true });
+  },
+
+  zeitel_web_refocus__deps: ['$ZeitelDialogs'],
+  zeitel_web_refocus: function (handle) { ZeitelDialogs.refocus(handle); },
+
+  // An icon picture (RGBA, size x size) drawn into a canvas: the control's,
+  // or with index -1 the caption's.
+  zeitel_web_draw_icon__deps: ['$ZeitelDialogs'].concat(zeitelWebRuntime),
+  zeitel_web_draw_icon: function (handle, index, size, pixels, description) {
+    var d = ZeitelDialogs.all[handle];
+    var canvas = index < 0 ? d.captionIcon : d.controls[index].element;
+    if (!canvas) return;
+    canvas.width = size;
+    canvas.height = size;
+    if (index >= 0) {
+      canvas.style.width = size + 'px';
+      canvas.style.height = size + 'px';
+      var text = UTF8ToString(description);
+      if (text) canvas.setAttribute('aria-label', text);
+    }
+    var image = new ImageData(new Uint8ClampedArray(HEAPU8.slice(pixels, pixels + size * size * 4).buffer),
+      size, size);
+    canvas.getContext('2d').putImageData(image, 0, 0);
+  },
+
+  zeitel_web_show__deps: ['$ZeitelDialogs'],
+  zeitel_web_show: function (handle) {
+    var d = ZeitelDialogs.all[handle];
+    if (!d.element.isConnected) ZeitelDialogs.root().appendChild(d.element);
+    if (d.modal && !d.element.open) d.element.showModal();
+    ZeitelDialogs.fit(d);
+  },
+
+  zeitel_web_destroy__deps: ['$ZeitelDialogs', '$ZeitelMenu'],
+  zeitel_web_destroy: function (handle) {
+    var d = ZeitelDialogs.all[handle];
+    if (!d) return;
+    ZeitelMenu.closeIn(d);
+    if (d.modal && d.element.open) d.element.close();
+    d.element.remove();
+    ZeitelDialogs.all[handle] = null;
+  },
+});
