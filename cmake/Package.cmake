@@ -43,5 +43,16 @@ set(CPACK_ZEITEL_STRIP ${CMAKE_STRIP})
 set(CPACK_PRE_BUILD_SCRIPTS
   ${PROJECT_SOURCE_DIR}/packaging/debian-copyright.cmake
   ${PROJECT_SOURCE_DIR}/packaging/debian-layout.cmake)
+# Then the package packed again by dpkg-deb, the same bytes on every build.
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/debian-repack.cmake)
+
+# `make package_source` (CPack's source package): the tree as a packager
+# starts from it, without build output or the browser tests' npm packages.
+# The pre-build scripts above are for the Debian package alone. The
+# release's source tarball is `git archive` of the commit (scripts/release).
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME zeitel-${PROJECT_VERSION})
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/\\.git$" "/build/" "/node_modules/"
+  "/\\.cache/" "/__pycache__/" "/fuzz/artifacts/" "\\.profraw$" "/compile_commands\\.json$")
 
 include(CPack)
