@@ -131,7 +131,8 @@ class Package(unittest.TestCase):
                  run("dpkg-deb", "-c", self.deb).splitlines() if not line.endswith("/")}
         self.assertEqual(files, set(PACKAGED))
         for line in run("dpkg-deb", "-c", self.deb).splitlines():
-            self.assertTrue(line.split()[-1].startswith("./usr/"), line)
+            path = line.split()[-1]
+            self.assertTrue(path == "./" or path.startswith("./usr/"), line)
             self.assertIn("root/root", line)
 
     def test_desktop_entry_and_metainfo_validate(self):
