@@ -22,7 +22,7 @@ set(CPACK_PACKAGE_DESCRIPTION
   "line, in the units ticked or as a date with its weekday. zeitel-calc runs\n"
   "the same calculator in a terminal.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/cpack-generators.cmake)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -43,5 +43,18 @@ set(CPACK_ZEITEL_STRIP ${CMAKE_STRIP})
 set(CPACK_PRE_BUILD_SCRIPTS
   ${PROJECT_SOURCE_DIR}/packaging/debian-copyright.cmake
   ${PROJECT_SOURCE_DIR}/packaging/debian-layout.cmake)
+# Then the package packed again by dpkg-deb, the same bytes on every build.
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/debian-repack.cmake)
+
+# `make package_source` (CPack's source package): the tree as a packager
+# starts from it, without build output or the browser tests' npm packages.
+# The pre-build scripts above are for the Debian package alone. The
+# release's source tarball is `git archive` of the commit (scripts/release).
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME zeitel-${PROJECT_VERSION})
+# CPack writes these into its configuration files as they are, so a regex's
+# backslash is written twice.
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/\\\\.git$" "/build/" "/node_modules/"
+  "/\\\\.cache/" "/__pycache__/" "/fuzz/artifacts/" "\\\\.profraw$" "/compile_commands\\\\.json$")
 
 include(CPack)

@@ -1,7 +1,7 @@
 # `make windows-package`: the ZIP and the installer of the Windows programs,
 # both made from one staged install tree with the programs stripped, so the
 # two always hold the same files:
-#   build/windows/zeitel-VERSION-win64.zip        (CPack, generator ZIP)
+#   build/windows/zeitel-VERSION-win64.zip        (packaging/folder_zip.py)
 #   build/windows/zeitel-VERSION-win64-setup.exe  (NSIS: packaging/windows)
 # Target windows_package makes both.
 if(NOT TARGET zeitel OR NOT TARGET zeitel-calc)
@@ -38,12 +38,13 @@ add_custom_command(OUTPUT ${_stamp} ${_files}
   COMMENT "Staging the Windows programs, stripped"
   VERBATIM)
 
-configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/CPackZip.cmake.in
-  ${_packaging}/CPackZip.cmake @ONLY)
+# The ZIP packed as the web site's is (packaging/folder_zip.py): entries in
+# order, one fixed time, plain modes, no owner, so that it is the same bytes
+# on every build of the same sources.
 add_custom_command(OUTPUT ${ZEITEL_WINDOWS_ZIP}
-  COMMAND ${CMAKE_CPACK_COMMAND} --config ${_packaging}/CPackZip.cmake
-  WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-  DEPENDS ${_stamp} ${_packaging}/CPackZip.cmake
+  COMMAND ${ZEITEL_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/packaging/folder_zip.py
+    --site ${_stage} --folder ${_name} --output ${ZEITEL_WINDOWS_ZIP}
+  DEPENDS ${_stamp} ${PROJECT_SOURCE_DIR}/packaging/folder_zip.py
   COMMENT "ZIP: ${_name}.zip"
   VERBATIM)
 

@@ -2,6 +2,9 @@
 # package: Debian wants the licence as /usr/share/doc/<package>/copyright in
 # its machine-readable format (DEP-5), so the LICENSE that `cmake --install`
 # puts there becomes that file, and no second copy of the licence ships.
+if(NOT CPACK_GENERATOR STREQUAL "DEB")
+  return() # the source package: nothing of Debian's to add
+endif()
 set(_doc ${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}/share/doc/${CPACK_PACKAGE_NAME})
 if(NOT EXISTS ${_doc}/LICENSE)
   message(FATAL_ERROR "no LICENSE in ${_doc} to make the copyright file of")

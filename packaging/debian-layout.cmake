@@ -6,6 +6,9 @@
 # lintian's overrides for this package go where lintian reads them. The
 # programs, stripped already, lose the compiler's notes as well, as Debian's
 # own dh_strip takes them out.
+if(NOT CPACK_GENERATOR STREQUAL "DEB")
+  return() # the source package: nothing of Debian's to add
+endif()
 set(_usr ${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
 find_program(_gzip gzip REQUIRED)
 
@@ -35,5 +38,9 @@ endforeach()
 
 # file(COPY_FILE), not file(INSTALL), which would put DESTDIR in front.
 file(MAKE_DIRECTORY ${_usr}/share/lintian/overrides)
+# Its mode as Debian wants it, whatever the source file's is (0664 in a tree
+# from `git archive`).
 file(COPY_FILE ${CPACK_ZEITEL_LINTIAN_OVERRIDES}
   ${_usr}/share/lintian/overrides/${CPACK_PACKAGE_NAME})
+file(CHMOD ${_usr}/share/lintian/overrides/${CPACK_PACKAGE_NAME}
+  PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

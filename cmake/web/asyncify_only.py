@@ -19,6 +19,26 @@ signature, since WebAssembly refuses to call a function of another
 signature there. That is sound for any program whose JavaScript imports do
 not call back into it while it waits, and much narrower than ASYNCIFY's own
 rule that any indirect call can reach every wait.
+
+Why this reads the WebAssembly itself rather than asking Binaryen (the
+wasm-opt that Emscripten runs): Binaryen has no way to give this list.
+Its own ASYNCIFY analysis (what -sASYNCIFY_ADVISE prints) lets every
+indirect call reach every wait, the rule this list exists to narrow, or,
+with asyncify-ignore-indirect, none, which is unsound here; and its call
+graph (--print-call-graph) has the direct calls and the table's functions
+but not which signature an indirect call has. What it has is the reading:
+so the reader here handles the instructions that Emscripten's output holds
+(the MVP set, bulk memory, sign extension, non-trapping conversions,
+reference types) and stops with the opcode's number on any other, rather
+than guessing at a list.
+
+Binaryen (from about version 117) leaves the functions its passes make
+without a name in the name section. At -Oz the one that matters is the
+body that merge-similar-functions shares between functions alike (in its
+own naming byn$mgfn-shared$...), called only from the thunks that took
+those functions' places. Such a function on a chain is listed by that
+prefix (byn$mgfn-shared$*, which can only make the list longer); any other
+unnamed one on a chain stops this script.
 """
 import fnmatch
 import sys
@@ -246,6 +266,20 @@ def unwound(module, waits):
     return reached
 
 
+# The names Binaryen's merge-similar-functions gives the bodies it shares.
+MERGED_BODIES = 'byn$mgfn-shared$*'
+
+
+def is_shared_body(module, f):
+    """Whether f looks like a body that merge-similar-functions shares: only
+    called directly (not through the table), from two or more functions
+    that each call it and nothing else (the thunks)."""
+    if f in module.table or f in module.imports:
+        return False
+    callers = [g for g, (direct, _) in module.calls.items() if f in direct]
+    return len(callers) >= 2 and all(module.calls[g] == ({f}, set()) for g in callers)
+
+
 def list_entry(name):
     """A function's name as Emscripten reads it from the list: it turns '.'
     into ' ', '#' into '&' and '?' into ','. A name's own '.' (a suffix that
@@ -281,13 +315,15 @@ def main(argv):
     if not waits:
         raise SystemExit(f'asyncify_only: {program} imports none of {", ".join(wanted)}')
     functions = unwound(module, waits)
-    unnamed = [f for f in functions if f not in module.names]
-    if unnamed:
-        raise SystemExit(f'asyncify_only: {program} has no name for function {unnamed[0]}'
-                         ' (link it with --profiling-funcs)')
+    entries = {list_entry(module.names[f]) for f in functions if f in module.names}
+    for f in sorted(f for f in functions if f not in module.names):
+        if not is_shared_body(module, f):
+            raise SystemExit(f'asyncify_only: {program} has no name for function {f}'
+                             ' (link it with --profiling-funcs)')
+        entries.add(MERGED_BODIES)
     with open(out, 'w') as f:
-        for name in sorted(module.names[f] for f in functions):
-            f.write(list_entry(name) + '\n')
+        for entry in sorted(entries):
+            f.write(entry + '\n')
     return 0
 
 

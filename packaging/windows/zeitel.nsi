@@ -17,6 +17,9 @@ Target amd64-unicode
 ManifestDPIAware true
 ManifestSupportedOS all
 SetCompressor /SOLID lzma
+; No file's date goes into the installer (the files get the time they are
+; installed at), so that the same files always make the same installer.
+SetDateSave off
 RequestExecutionLevel user
 
 !include MUI2.nsh

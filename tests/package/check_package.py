@@ -120,16 +120,19 @@ class Package(unittest.TestCase):
         depends = [d.strip().split(" ")[0] for d in self.field("Depends").split(",")]
         # The libraries the programs link, as dpkg-shlibdeps finds them, and
         # what Qt needs beyond them to open a window with Japanese text.
-        for package in ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
-                        "qt6-qpa-plugins", "fonts-noto-cjk"):
-            self.assertIn(package, depends)
+        # Debian 13 renamed the libraries whose ABI has time_t in it (the
+        # 64-bit time_t transition): libqt6core6 became libqt6core6t64.
+        for package in ("libc6", "libstdc++6", "libqt6core6|libqt6core6t64", "libqt6gui6",
+                        "libqt6widgets6", "qt6-qpa-plugins", "fonts-noto-cjk"):
+            self.assertTrue(set(package.split("|")) & set(depends), (package, depends))
 
     def test_contents(self):
         files = {line.split()[-1][len("./usr/"):] for line in
                  run("dpkg-deb", "-c", self.deb).splitlines() if not line.endswith("/")}
         self.assertEqual(files, set(PACKAGED))
         for line in run("dpkg-deb", "-c", self.deb).splitlines():
-            self.assertTrue(line.split()[-1].startswith("./usr/"), line)
+            path = line.split()[-1]
+            self.assertTrue(path == "./" or path.startswith("./usr/"), line)
             self.assertIn("root/root", line)
 
     def test_desktop_entry_and_metainfo_validate(self):

@@ -231,6 +231,11 @@ std::string Answer(const std::string& line) {
 } // namespace
 
 int main() {
+    // Screen coordinates as the program under test has them: Windows (and
+    // Wine since version 10) scales the coordinates of a program that is
+    // not DPI-aware, so at 192 dpi every rectangle and pixel read would be
+    // off by the factor the program itself does not see.
+    SetProcessDPIAware();
     std::string line;
     while (std::getline(std::cin, line)) {
         if (!line.empty() && line.back() == '\r')

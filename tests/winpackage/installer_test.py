@@ -242,10 +242,13 @@ class InstallerTest:
         """What may stay: the per-user programs folder, Windows' own known
         folder, which the first per-user install creates; and the
         uninstaller's working copy in the temporary folder, which cannot
-        delete itself while it runs."""
+        delete itself while it runs. That folder is the user's Temp before
+        Wine 10 and AppData/Local/Temp (as on Windows) from Wine 10 on."""
         home = os.path.relpath(self.home, os.path.join(self.prefix, "drive_c"))
+        temps = "|".join(re.escape(os.path.join(home, *parts, ""))
+                         for parts in (("Temp",), ("AppData", "Local", "Temp")))
         allowed = re.compile(re.escape(os.path.join(home, "AppData", "Local", "Programs")) + "$|" +
-                             re.escape(os.path.join(home, "Temp", "")) + r"~nsu\d*\.tmp(/.*)?$")
+                             "(?:" + temps + r")~nsu\d*\.tmp(/.*)?$")
         left = sorted(p for p in tree(self.prefix) - self.before if not allowed.match(p))
         check(not left, f"left behind: {left}")
 

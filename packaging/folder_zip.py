@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Packs the web site for a static host.
+"""Packs a folder into a ZIP of one folder: the web site for a static host,
+the staged Windows programs.
 
-    site_zip.py --site SITE --folder zeitel-X.Y.Z.W-web [--add FILE]... --output OUT.zip
+    folder_zip.py --site DIR --folder zeitel-X.Y.Z.W-KIND [--add FILE]... --output OUT.zip
 
-One folder in the ZIP, named FOLDER, holding every file of SITE as it is
+One folder in the ZIP, named FOLDER, holding every file of DIR as it is
 (below its own paths) and each --add file beside them. The entries are in
-order, with one fixed time and plain permissions, so that the same site
-always packs to the same bytes.
+order, with one fixed time, plain permissions and no owner or extra field,
+so that the same files always pack to the same bytes, whoever packs them.
 """
 
 import argparse
@@ -47,7 +48,7 @@ def main():
     entries = site_files(args.site) + [(os.path.basename(p), p) for p in args.add]
     names = [name for name, _ in entries]
     if len(set(names)) != len(names):
-        raise SystemExit(f"site_zip: a file of {args.site} has the name of an added one")
+        raise SystemExit(f"folder_zip: a file of {args.site} has the name of an added one")
     partial = args.output + ".part"
     with zipfile.ZipFile(partial, "w") as archive:
         for name, path in sorted(entries):
