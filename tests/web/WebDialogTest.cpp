@@ -14,6 +14,7 @@
 #include "framework/types/KeyCodes.h"
 #include "framework/web/WebDialogHost.h"
 #include "framework/web/WebMessageBox.h"
+#include "framework/web/WebPageDriver.h"
 #include "framework/web/WebPlatform.h"
 #include "resources/ResourceIds.h"
 #include "tests/ui/ScopedLanguage.h"
@@ -86,6 +87,7 @@ protected:
     void SetUp() override {
         m_platform.SetModulePath("/opt/zeitel/bin/zeitel");
         m_platform.SetScripted(true);
+        m_platform.SetScriptedInput(&m_driver);
         m_platform.SetHelpOpener([this](const std::string& address) {
             m_help.push_back(address);
             return m_helpOpens;
@@ -131,6 +133,7 @@ protected:
     std::string Input() const { return m_dlg.Driver()->ControlText(IDC_INPUT); }
     std::string ModelInput() const { return m_dlg.InputEdit().GetWindowText(); }
 
+    WebPageDriver m_driver;
     WebPlatform m_platform;
     CZeitelApp m_app;
     CZeitelDlg m_dlg;
@@ -470,7 +473,7 @@ TEST_F(WebDialogs, AMessageBoxIsAModalDialogAnsweredByItsButtons) {
         {"call": "click", "args": "#zeitel-message-box button[data-answer=\"2\"]"}
     ])");
     EXPECT_EQ(WebMessageBox::Show(nullptr, "終了しますか？", "Zeitel - 確認",
-                                  MB_OKCANCEL | MB_ICONQUESTION, nullptr),
+                                  MB_OKCANCEL | MB_ICONQUESTION, nullptr, nullptr),
               IDCANCEL);
     EXPECT_EQ(Seen(), R"([true,"alertdialog","Zeitel - 確認","終了しますか？","question",)"
                       R"("OKキャンセル","BUTTON"])");
@@ -496,7 +499,8 @@ TEST_F(WebDialogs, AMessageBoxIsAModalDialogAnsweredByItsButtons) {
                      R"("}]})";
         }
         Later(steps + "]");
-        EXPECT_EQ(WebMessageBox::Show(nullptr, "text", "caption", c.type, nullptr), c.answer)
+        EXPECT_EQ(WebMessageBox::Show(nullptr, "text", "caption", c.type, nullptr, nullptr),
+                  c.answer)
             << c.keys.back();
     }
 }

@@ -1,0 +1,62 @@
+#pragma once
+
+// A dialog template as the page lays it out: the dialog's element (its id,
+// caption, CSS font and size) and each control's element at its place in
+// CSS pixels, with the names and flags the page gives it. Pure code: the
+// host hands what it gives to the page's imports, and tests and build steps
+// run it without a browser. The font's metrics are measured by the page;
+// FontOf says what to measure.
+
+#include "framework/shared/ControlKind.h"
+#include "framework/shared/DialogUnits.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ApplicationResources;
+struct DialogTemplate;
+
+struct WebControlLayout {
+    ControlKind kind = ControlKind::Static;
+    int id = 0;
+    // The id's symbol (the element's id), empty for IDC_STATIC.
+    std::string symbol;
+    std::string text;
+    DialogUnits::Rect rect;
+    // The accessible name, empty for none.
+    std::string name;
+    // kDomTabStop, kDomReadOnly, ... (WebProtocol.h).
+    int flags = 0;
+    TextAlignment alignment = TextAlignment::Left;
+    // The icon control's icon; 0 for others.
+    int iconId = 0;
+};
+
+struct WebDialogLayout {
+    std::string elementId;
+    std::string caption;
+    // The CSS font families and size of the dialog font.
+    std::string families;
+    double fontPixels = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<WebControlLayout> controls;
+};
+
+namespace WebLayout {
+
+// The CSS font families for a template's face: an installed Japanese face
+// of its kind, the first the browser has, then the generic family.
+std::string FontFamilies(std::string_view face);
+// The template's point size in CSS pixels (9 points where it gives none).
+double FontPixels(int points);
+// The CSS font shorthand the page measures the dialog font with.
+std::string FontOf(const DialogTemplate& tmpl);
+
+// The whole dialog with the font's measured units; resources give the
+// names and the announced control (none without).
+WebDialogLayout Lay(const DialogTemplate& tmpl, const DialogUnits& units,
+                    const ApplicationResources* resources);
+
+} // namespace WebLayout
