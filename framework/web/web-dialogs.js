@@ -8,24 +8,30 @@ mergeInto(LibraryManager.library, {
   // Texts with a mnemonic, and positions in them: the DOM counts UTF-16
   // units, the program characters (code points).
   $ZeitelText: {
-    // A text with its mnemonic ('&' before a letter, "&&" for '&') as
-    // nodes, the letter underlined; the letter, or '' for none.
+    // A text with its mnemonic as nodes, the letter underlined; the
+    // letter, or '' for none. As the dialog manager reads it
+    // (DialogManager::MnemonicKey): "&&" is a '&', the first other '&'
+    // marks, and only a letter or digit is a mnemonic.
     put: function (element, text, prefix) {
       element.textContent = '';
       var letter = '';
+      var marked = false;
       var run = '';
       for (var i = 0; i < text.length; ++i) {
         var ch = text[i];
         if (prefix && ch === '&' && i + 1 < text.length) {
           ch = text[++i];
-          if (ch !== '&' && !letter) {
-            if (run) element.appendChild(document.createTextNode(run));
-            run = '';
-            var u = document.createElement('u');
-            u.textContent = ch;
-            element.appendChild(u);
-            letter = ch;
-            continue;
+          if (ch !== '&' && !marked) {
+            marked = true;
+            if (/[A-Za-z0-9]/.test(ch)) {
+              if (run) element.appendChild(document.createTextNode(run));
+              run = '';
+              var u = document.createElement('u');
+              u.textContent = ch;
+              element.appendChild(u);
+              letter = ch;
+              continue;
+            }
           }
         }
         run += ch;

@@ -8,6 +8,7 @@
 // wait point.
 #include "framework/api/FrameworkObserver.h"
 #include "framework/backend/Platform.h"
+#include "framework/shared/DialogManager.h"
 #include "framework/shared/MemoryClipboard.h"
 #include "framework/shared/Utf16.h"
 #include "framework/types/DialogTemplate.h"
@@ -27,6 +28,7 @@
 #include <emscripten.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -563,5 +565,37 @@ TEST(WebPositions, ThePageCountsAsTheProgramDoes) {
                         std::to_string(CodePointIndex(text, n)) + "]";
         }
         EXPECT_EQ(Page("positions", json + "]"), expected + "]") << json;
+    }
+}
+
+// The page underlines the mnemonic the dialog manager answers to, and only
+// that: one mark, a letter or digit, "&&" a '&' of the text.
+TEST(WebMnemonics, ThePageMarksWhatTheManagerTakes) {
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"&Day", "<u>D</u>ay"},
+        {"Mi&n.", "Mi<u>n</u>."},
+        {"&1 hour", "<u>1</u> hour"},
+        {"a&&b", "a&amp;b"},
+        {"a&&&b", "a&amp;<u>b</u>"},
+        {"&-x&y", "-xy"},
+        {"&&", "&amp;"},
+        {"trailing&", "trailing&amp;"},
+        {"&あ", "あ"},
+        {"&Input：", "<u>I</u>nput："},
+        {"none", "none"},
+    };
+    for (const auto& c : cases) {
+        const unsigned key = DialogManager::MnemonicKey(c.text);
+        std::string letter = key ? std::string(1, static_cast<char>(key)) : std::string();
+        // The page answers the letter as written; the manager its key.
+        const std::string page = Page("mnemonic", Quoted(c.text));
+        std::string pageLetter = page.substr(2, page.find('"', 2) - 2);
+        for (char& ch : pageLetter)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(pageLetter, letter) << c.text;
+        EXPECT_EQ(page.substr(page.find(',') + 1), Quoted(c.shown) + "]") << c.text;
     }
 }
