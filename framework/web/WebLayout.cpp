@@ -57,11 +57,14 @@ WebControlLayout LayControl(const ControlTemplate& t, const DialogUnits& units,
 std::string WebLayout::FontFamilies(std::string_view face) {
     const FaceKind kind = KindOfFace(face);
     std::string families;
+    const auto add = [&families](std::string_view family) {
+        families.append(1, '"').append(family).append("\", ");
+    };
     for (const std::string_view family : JapaneseFamilies(kind))
-        families += "\"" + std::string(family) + "\", ";
+        add(family);
     if (kind == FaceKind::AsNamed)
-        families += "\"" + std::string(face) + "\", ";
-    return families + (kind == FaceKind::FixedPitch ? "monospace" : "sans-serif");
+        add(face);
+    return families.append(kind == FaceKind::FixedPitch ? "monospace" : "sans-serif");
 }
 
 // CSS pixels are 1/96 inch, points 1/72.
