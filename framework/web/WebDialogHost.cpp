@@ -43,16 +43,17 @@ void WebDialogHost::BuildWindow() {
     std::int32_t metrics[2] = {0, 0};
     zeitel_web_measure(WebLayout::FontOf(Template()).c_str(), DialogUnits::kLetters, metrics);
     m_units = DialogUnits::FromMetrics(metrics[0], metrics[1]);
-    const WebDialogLayout layout = WebLayout::Lay(Template(), m_units, ClientResources());
-    m_handle = zeitel_web_create_dialog(m_owner ? 1 : 0, layout.elementId.c_str(),
-                                        layout.caption.c_str(), layout.families.c_str(),
-                                        layout.fontPixels, layout.width, layout.height,
-                                        FrameworkWords(FrameworkText::CloseMenuItem).c_str());
+    const WebDialogLayout layout = WebLayout::Dialog(Template(), m_units);
+    m_handle = zeitel_web_create_dialog(
+        m_owner ? 1 : 0, layout.elementId.c_str(), std::string(layout.caption).c_str(),
+        layout.families.c_str(), layout.fontPixels, layout.width, layout.height,
+        FrameworkWords(FrameworkText::CloseMenuItem).c_str());
     WebEvents::Register(m_handle, *this);
-    m_edits.assign(layout.controls.size(), nullptr);
-    m_buttons.assign(layout.controls.size(), nullptr);
-    for (std::size_t i = 0; i < layout.controls.size(); ++i)
-        MakeControl(i, Template().controls[i], layout.controls[i]);
+    const std::vector<ControlTemplate>& controls = Template().controls;
+    m_edits.assign(controls.size(), nullptr);
+    m_buttons.assign(controls.size(), nullptr);
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        MakeControl(i, controls[i], WebLayout::Place(controls[i], m_units, ClientResources()));
     zeitel_web_show(m_handle);
 }
 
@@ -61,22 +62,22 @@ void WebDialogHost::MakeControl(std::size_t index, const ControlTemplate& t,
     const int at = static_cast<int>(index);
     const DialogUnits::Rect& rect = control.rect;
     zeitel_web_add_control(m_handle, at, static_cast<int>(control.kind), control.id,
-                           control.symbol.c_str(), control.text.c_str(), rect.x, rect.y, rect.width,
-                           rect.height, control.name.c_str(), control.flags,
-                           static_cast<int>(control.alignment));
+                           control.symbol.c_str(), std::string(control.text).c_str(), rect.x,
+                           rect.y, rect.width, rect.height, std::string(control.name).c_str(),
+                           control.flags, static_cast<int>(control.alignment));
     switch (control.kind) {
     case ControlKind::Edit: {
         auto edit = std::make_unique<WebEdit>(m_handle, at, t.id,
                                               StandardEdit::CreationStyle(t.style), t.cy);
         m_edits[index] = edit.get();
-        edit->SetText(control.text);
+        edit->SetText(std::string(control.text));
         AddEdit(t, std::move(edit));
         return;
     }
     case ControlKind::Button:
     case ControlKind::Check:
     case ControlKind::Frame: {
-        auto button = std::make_unique<WebButton>(m_handle, at, t.id, control.text);
+        auto button = std::make_unique<WebButton>(m_handle, at, t.id, std::string(control.text));
         m_buttons[index] = button.get();
         AddControl(t, std::move(button));
         return;
@@ -85,7 +86,7 @@ void WebDialogHost::MakeControl(std::size_t index, const ControlTemplate& t,
         DrawIcon(at, control.iconId, 32);
         [[fallthrough]];
     case ControlKind::Static:
-        AddControl(t, std::make_unique<WebStatic>(m_handle, at, t.id, control.text));
+        AddControl(t, std::make_unique<WebStatic>(m_handle, at, t.id, std::string(control.text)));
         return;
     }
 }

@@ -27,12 +27,14 @@ int FlagsOf(const ControlTemplate& t, const ApplicationResources* resources) {
     return flags;
 }
 
-WebControlLayout LayControl(const ControlTemplate& t, const DialogUnits& units,
-                            const ApplicationResources* resources) {
+} // namespace
+
+WebControlLayout WebLayout::Place(const ControlTemplate& t, const DialogUnits& units,
+                                  const ApplicationResources* resources) {
     WebControlLayout control;
     control.kind = KindOf(t);
     control.id = t.id;
-    control.text = std::string(t.text);
+    control.text = t.text;
     control.rect = units.ToPixels({t.x, t.y, t.cx, t.cy});
     if (control.kind == ControlKind::Frame) {
         // The frame's top line runs through the middle of its text's line.
@@ -43,7 +45,7 @@ WebControlLayout LayControl(const ControlTemplate& t, const DialogUnits& units,
         const std::string_view named = resources ? resources->ControlName(t.id) : "";
         control.symbol = named.empty() ? ControlSymbolOf(t.id) : std::string(named);
         if (resources)
-            control.name = std::string(resources->AccessibleName(t.id));
+            control.name = resources->AccessibleName(t.id);
     }
     control.flags = FlagsOf(t, resources);
     control.alignment = AlignmentOf(t);
@@ -51,8 +53,6 @@ WebControlLayout LayControl(const ControlTemplate& t, const DialogUnits& units,
         control.iconId = t.iconId;
     return control;
 }
-
-} // namespace
 
 std::string WebLayout::FontFamilies(std::string_view face) {
     const FaceKind kind = KindOfFace(face);
@@ -78,17 +78,22 @@ std::string WebLayout::FontOf(const DialogTemplate& tmpl) {
     return size + FontFamilies(tmpl.fontName);
 }
 
-WebDialogLayout WebLayout::Lay(const DialogTemplate& tmpl, const DialogUnits& units,
-                               const ApplicationResources* resources) {
+WebDialogLayout WebLayout::Dialog(const DialogTemplate& tmpl, const DialogUnits& units) {
     WebDialogLayout dialog;
     dialog.elementId = "IDD_" + std::to_string(tmpl.id);
-    dialog.caption = std::string(tmpl.caption);
+    dialog.caption = tmpl.caption;
     dialog.families = FontFamilies(tmpl.fontName);
     dialog.fontPixels = FontPixels(tmpl.fontPoints);
     dialog.width = units.ToPixelsX(tmpl.cx);
     dialog.height = units.ToPixelsY(tmpl.cy);
+    return dialog;
+}
+
+WebDialogLayout WebLayout::Lay(const DialogTemplate& tmpl, const DialogUnits& units,
+                               const ApplicationResources* resources) {
+    WebDialogLayout dialog = Dialog(tmpl, units);
     dialog.controls.reserve(tmpl.controls.size());
     for (const ControlTemplate& control : tmpl.controls)
-        dialog.controls.push_back(LayControl(control, units, resources));
+        dialog.controls.push_back(Place(control, units, resources));
     return dialog;
 }

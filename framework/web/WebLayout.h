@@ -15,6 +15,7 @@
 #include <vector>
 
 class ApplicationResources;
+struct ControlTemplate;
 struct DialogTemplate;
 
 struct WebControlLayout {
@@ -22,10 +23,11 @@ struct WebControlLayout {
     int id = 0;
     // The id's symbol (the element's id), empty for IDC_STATIC.
     std::string symbol;
-    std::string text;
+    // The template's and the resources' texts, which outlive the layout.
+    std::string_view text;
     DialogUnits::Rect rect;
     // The accessible name, empty for none.
-    std::string name;
+    std::string_view name;
     // kDomTabStop, kDomReadOnly, ... (WebProtocol.h).
     int flags = 0;
     TextAlignment alignment = TextAlignment::Left;
@@ -35,7 +37,7 @@ struct WebControlLayout {
 
 struct WebDialogLayout {
     std::string elementId;
-    std::string caption;
+    std::string_view caption;
     // The CSS font families and size of the dialog font.
     std::string families;
     double fontPixels = 0;
@@ -54,8 +56,14 @@ double FontPixels(int points);
 // The CSS font shorthand the page measures the dialog font with.
 std::string FontOf(const DialogTemplate& tmpl);
 
-// The whole dialog with the font's measured units; resources give the
-// names and the announced control (none without).
+// The dialog's own element with the font's measured units, without its
+// controls.
+WebDialogLayout Dialog(const DialogTemplate& tmpl, const DialogUnits& units);
+// One control's; resources give the names and the announced control (none
+// without).
+WebControlLayout Place(const ControlTemplate& control, const DialogUnits& units,
+                       const ApplicationResources* resources);
+// The whole dialog: Dialog, then Place for every control in template order.
 WebDialogLayout Lay(const DialogTemplate& tmpl, const DialogUnits& units,
                     const ApplicationResources* resources);
 
