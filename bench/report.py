@@ -55,6 +55,10 @@ TARGETS = {
     "WebPageGzip": None,
     "WebFileGzip": None,
     "WebStartup": 1.3,
+    # the whole window on screen, and the answer to a key pressed the moment
+    # it shows
+    "WebWindowShown": 1.10,
+    "WebFirstAnswer": 1.30,
     "WebKey": 2.0,
     "WebMemory": Plus(8.0),
     "WebMemoryFlat": Plus(0.25),

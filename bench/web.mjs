@@ -24,7 +24,10 @@
 //   loads before it works.
 // - Start-up: from navigation to the first frame after the page says it
 //   is ready and idle; in a fresh browser context (a first visit), then
-//   again in the same one (the site in the service worker's cache).
+//   again in the same one (the site in the service worker's cache). In the
+//   same runs, the first frame that shows the whole window (the focus in
+//   its input line); in runs of their own, a key pressed the moment the
+//   window shows and the first frame with its answer.
 // - Per key: real key events (the DevTools protocol's, as a keyboard gives
 //   them), one at a time, each from its keydown event's time stamp to the
 //   moment the page is idle again, the input line and the result line
@@ -94,11 +97,29 @@ const ROUND_EVENTS = ROUND.map(keyEvents);
 // is ready and idle; for each key, the time from its keydown event's time
 // stamp to the idle marker coming back (while per-key times are wanted);
 // the WebAssembly memories the page instantiates.
-function watchPage() {
+// The whole window shown (its last control, the result line, in the page
+// and visible, the focus in the input line: a key would type there) and
+// the first frame after; with firstKey, the bench then presses a key at
+// once (zeitelBenchShown), and the first frame after its answer (the input
+// line showing it, the page idle) is reported (zeitelBenchAnswered).
+function watchPage(firstKey) {
   const bench = { keys: [], memories: [], timing: true };
   window.zeitelBench = bench;
+  const frame = (then) => requestAnimationFrame(() => setTimeout(then, 0));
   let pending = null;
   window.addEventListener('keydown', (event) => { if (bench.timing) pending = event.timeStamp; }, true);
+  const shown = () => {
+    const last = document.getElementById('IDC_RESULT');
+    const input = document.getElementById('IDC_INPUT');
+    if (bench.shown !== undefined || !last || !last.checkVisibility() || document.activeElement !== input) return;
+    bench.shown = performance.now();
+    frame(() => {
+      bench.shownDrawn = performance.now();
+      if (firstKey) window.zeitelBenchShown?.();
+    });
+  };
+  new MutationObserver(shown).observe(document, { childList: true, attributes: true, subtree: true });
+  window.addEventListener('focusin', shown, true);
   new MutationObserver(() => {
     const html = document.documentElement;
     const idle = html.hasAttribute('data-zeitel-idle');
@@ -108,10 +129,18 @@ function watchPage() {
     }
     if (bench.ready === undefined && idle && html.dataset.zeitel === 'ready') {
       bench.ready = performance.now();
-      requestAnimationFrame(() => setTimeout(() => {
+      frame(() => {
         bench.drawn = performance.now();
         window.zeitelBenchDrawn?.();
-      }, 0));
+      });
+    }
+    const input = document.getElementById('IDC_INPUT');
+    if (firstKey && bench.answered === undefined && idle && input && input.value !== '') {
+      bench.answered = performance.now();
+      frame(() => {
+        bench.answerDrawn = performance.now();
+        window.zeitelBenchAnswered?.();
+      });
     }
   }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-zeitel', 'data-zeitel-idle'] });
   const keep = (result) => {
@@ -229,16 +258,48 @@ class Bench {
     await this.session.closePage(page);
   }
 
-  // Navigation to the first frame after ready, in ms: a first visit, then
-  // a visit again in the same context (the site in the service worker's
-  // cache, the browser's compiled code kept).
+  // Navigation to the first frame after ready, and to the first that shows
+  // the whole window, in ms: a first visit, then a visit again in the same
+  // context (the site in the service worker's cache, the browser's
+  // compiled code kept).
   async startup(address) {
     const opened = await this.open(address);
-    const first = await opened.page.evaluate(() => window.zeitelBench.drawn);
+    const read = () => opened.page.evaluate(() => [window.zeitelBench.drawn, window.zeitelBench.shownDrawn]);
+    const first = await read();
     if (address === PAGE) await workerActive(opened.page);
     await opened.drawn(() => opened.page.reload());
-    const again = await opened.page.evaluate(() => window.zeitelBench.drawn);
+    const again = await read();
     await this.close(opened);
+    return { first: first[0], again: again[0], windowFirst: first[1], windowAgain: again[1] };
+  }
+
+  // Navigation to the first frame that shows the answer to a key pressed
+  // (through the DevTools protocol, as a keyboard does) the moment the
+  // window shows: a first visit, then a visit again.
+  async firstAnswer(address) {
+    const page = await this.session.newPage();
+    await page.addInitScript(watchPage, true);
+    const cdp = await page.context().newCDPSession(page);
+    const waiters = [];
+    await page.exposeFunction('zeitelBenchShown', async () => {
+      for (const event of keyEvents('1')) await cdp.send('Input.dispatchKeyEvent', event);
+    });
+    await page.exposeFunction('zeitelBenchAnswered', () => waiters.splice(0).forEach((resolve) => resolve()));
+    const answered = async (navigate) => {
+      const reported = new Promise((resolve) => waiters.push(resolve));
+      await navigate();
+      let timer;
+      const late = new Promise((_, reject) => {
+        timer = setTimeout(() => reject(new Error(`${address}: no answer to a first key within 60 s`)), 60_000);
+      });
+      await Promise.race([reported, late]).finally(() => clearTimeout(timer));
+      return page.evaluate(() => window.zeitelBench.answerDrawn);
+    };
+    const first = await answered(() => page.goto(this.session.url(address)));
+    if (address === PAGE) await workerActive(page);
+    const again = await answered(() => page.reload());
+    this.session.check(page);
+    await this.session.closePage(page);
     return { first, again };
   }
 
@@ -394,22 +455,29 @@ async function sizes(bench, site) {
 }
 
 async function startups(bench, runs) {
-  const times = { page: { first: [], again: [] }, floor: { first: [], again: [] } };
+  const times = {};
+  for (const which of ['page', 'floor']) {
+    times[which] = { first: [], again: [], windowFirst: [], windowAgain: [], answerFirst: [], answerAgain: [] };
+  }
   for (let i = 0; i < runs; i += 1) {
     const order = i % 2 === 0 ? ['page', 'floor'] : ['floor', 'page'];
     for (const which of order) {
-      const { first, again } = await bench.startup(which === 'page' ? PAGE : FLOOR);
-      times[which].first.push(first);
-      times[which].again.push(again);
+      const address = which === 'page' ? PAGE : FLOOR;
+      for (const [key, value] of Object.entries(await bench.startup(address))) times[which][key].push(value);
+      const answer = await bench.firstAnswer(address);
+      times[which].answerFirst.push(answer.first);
+      times[which].answerAgain.push(answer.again);
     }
   }
-  return ['first', 'again'].flatMap((visit) => {
-    const args = visit === 'first' ? 'first_visit' : 'visit_again';
-    return [
-      figure(`WebStartup/${args}`, median(times.page[visit]), 'ms', times.page[visit]),
-      figure(`WebStartup_Floor/${args}`, median(times.floor[visit]), 'ms', times.floor[visit]),
-    ];
-  });
+  const rows = (name, first, again) => [[first, 'first_visit'], [again, 'visit_again']].flatMap(([key, args]) => [
+    figure(`${name}/${args}`, median(times.page[key]), 'ms', times.page[key]),
+    figure(`${name}_Floor/${args}`, median(times.floor[key]), 'ms', times.floor[key]),
+  ]);
+  return [
+    ...rows('WebStartup', 'first', 'again'),
+    ...rows('WebWindowShown', 'windowFirst', 'windowAgain'),
+    ...rows('WebFirstAnswer', 'answerFirst', 'answerAgain'),
+  ];
 }
 
 // Per key, then memory, on one page of each kind, alternating: rounds of

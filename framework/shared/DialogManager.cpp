@@ -27,9 +27,11 @@ bool IsLabel(const ControlTemplate& t) {
            kind == ControlKind::Frame;
 }
 
-// The key of the letter or digit after the '&' that marks a mnemonic ("&&"
-// is a '&' of the text), 0 for none.
-unsigned MnemonicKey(const std::string& text) {
+} // namespace
+
+DialogManager::DialogManager(CDialog& dialog, DialogView& view) : m_dialog(dialog), m_view(view) {}
+
+unsigned DialogManager::MnemonicKey(std::string_view text) {
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
         if (text[i] != '&')
             continue;
@@ -45,10 +47,6 @@ unsigned MnemonicKey(const std::string& text) {
     }
     return 0;
 }
-
-} // namespace
-
-DialogManager::DialogManager(CDialog& dialog, DialogView& view) : m_dialog(dialog), m_view(view) {}
 
 void DialogManager::Add(const ControlTemplate& control, ControlPeer& peer) {
     m_controls.push_back({&control, &peer, nullptr, nullptr});

@@ -80,6 +80,11 @@ public:
 
     DialogManager(CDialog& dialog, DialogView& view);
 
+    // The key of a text's mnemonic: the first '&' that is not "&&" (a '&' of
+    // the text) marks it, and only a letter or digit is one (upper case);
+    // 0 for none. A toolkit that shows the mark underlines only that.
+    static unsigned MnemonicKey(std::string_view text);
+
     // The template's controls in its order, each with its peer; an edit's
     // peer is a StandardEdit, whose standard processing the manager runs.
     void Add(const ControlTemplate& control, ControlPeer& peer);

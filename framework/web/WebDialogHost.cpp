@@ -3,8 +3,6 @@
 #include "framework/api/CDialog.h"
 #include "framework/backend/PlatformClient.h"
 #include "framework/shared/ControlKind.h"
-#include "framework/shared/ControlSymbol.h"
-#include "framework/shared/FaceChoice.h"
 #include "framework/shared/MemoryClipboard.h"
 #include "framework/shared/StandardEdit.h"
 #include "framework/shared/Utf8.h"
@@ -15,53 +13,13 @@
 #include "framework/web/WebDom.h"
 #include "framework/web/WebEdit.h"
 #include "framework/web/WebKeyTranslator.h"
+#include "framework/web/WebLayout.h"
 #include "framework/web/WebMessageBox.h"
 #include "framework/web/WebPlatform.h"
+#include "framework/web/WebScriptedInput.h"
 #include "framework/web/XpmPicture.h"
 
-#include <cstdio>
-
 namespace {
-
-// The CSS font families for a template's face: an installed Japanese face
-// of its kind, the first the browser has, then the generic family.
-std::string FontFamilies(std::string_view face) {
-    const FaceKind kind = KindOfFace(face);
-    std::string families;
-    for (const std::string_view family : JapaneseFamilies(kind))
-        families += "\"" + std::string(family) + "\", ";
-    if (kind == FaceKind::AsNamed)
-        families += "\"" + std::string(face) + "\", ";
-    return families + (kind == FaceKind::FixedPitch ? "monospace" : "sans-serif");
-}
-
-// CSS pixels are 1/96 inch, points 1/72.
-double FontPixels(int points) {
-    return (points > 0 ? points : 9) * 96.0 / 72.0;
-}
-
-std::string CssFont(double pixels, const std::string& families) {
-    char size[32];
-    std::snprintf(size, sizeof size, "%.4fpx ", pixels);
-    return size + families;
-}
-
-int FlagsOf(const ControlTemplate& t, const ApplicationResources* resources) {
-    int flags = 0;
-    if ((t.style & WS_TABSTOP) != 0)
-        flags |= kDomTabStop;
-    if (t.controlClass == ControlClass::Edit && (t.style & ES_READONLY) != 0)
-        flags |= kDomReadOnly;
-    if ((t.style & WS_BORDER) != 0)
-        flags |= kDomBorder;
-    if ((t.exStyle & WS_EX_TRANSPARENT) != 0)
-        flags |= kDomTransparent;
-    if (t.controlClass == ControlClass::Static && (t.style & SS_NOPREFIX) != 0)
-        flags |= kDomNoPrefix;
-    if (resources && t.id != IDC_STATIC && resources->AnnouncesChanges(t.id))
-        flags |= kDomAnnounced;
-    return flags;
-}
 
 std::string FrameworkWords(FrameworkText text) {
     const ApplicationResources* resources = ClientResources();
@@ -82,64 +40,53 @@ WebDialogHost::~WebDialogHost() {
 }
 
 void WebDialogHost::BuildWindow() {
-    const std::string families = FontFamilies(Template().fontName);
-    const double pixels = FontPixels(Template().fontPoints);
-    const std::string font = CssFont(pixels, families);
     std::int32_t metrics[2] = {0, 0};
-    zeitel_web_measure(font.c_str(), DialogUnits::kLetters, metrics);
+    zeitel_web_measure(WebLayout::FontOf(Template()).c_str(), DialogUnits::kLetters, metrics);
     m_units = DialogUnits::FromMetrics(metrics[0], metrics[1]);
-    const std::string elementId = "IDD_" + std::to_string(Template().id);
+    const WebDialogLayout layout = WebLayout::Dialog(Template(), m_units);
     m_handle = zeitel_web_create_dialog(
-        m_owner ? 1 : 0, elementId.c_str(), std::string(Template().caption).c_str(),
-        families.c_str(), pixels, m_units.ToPixelsX(Template().cx),
-        m_units.ToPixelsY(Template().cy), FrameworkWords(FrameworkText::CloseMenuItem).c_str());
+        m_owner ? 1 : 0, layout.elementId.c_str(), std::string(layout.caption).c_str(),
+        layout.families.c_str(), layout.fontPixels, layout.width, layout.height,
+        FrameworkWords(FrameworkText::CloseMenuItem).c_str());
     WebEvents::Register(m_handle, *this);
-    m_edits.assign(Template().controls.size(), nullptr);
-    m_buttons.assign(Template().controls.size(), nullptr);
-    for (std::size_t i = 0; i < Template().controls.size(); ++i)
-        MakeControl(i, Template().controls[i]);
+    const std::vector<ControlTemplate>& controls = Template().controls;
+    m_edits.assign(controls.size(), nullptr);
+    m_buttons.assign(controls.size(), nullptr);
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        MakeControl(i, controls[i], WebLayout::Place(controls[i], m_units, ClientResources()));
     zeitel_web_show(m_handle);
 }
 
-void WebDialogHost::MakeControl(std::size_t index, const ControlTemplate& t) {
-    const ApplicationResources* resources = ClientResources();
-    const ControlKind kind = KindOf(t);
-    DialogUnits::Rect rect = m_units.ToPixels({t.x, t.y, t.cx, t.cy});
-    if (kind == ControlKind::Frame) {
-        // The frame's top line runs through the middle of its text's line.
-        rect.y += m_units.BaseY() / 2;
-        rect.height -= m_units.BaseY() / 2;
-    }
-    const std::string symbol = t.id == IDC_STATIC ? std::string() : ControlSymbolOf(t.id);
-    const std::string name(resources && t.id != IDC_STATIC ? resources->AccessibleName(t.id)
-                                                           : std::string_view());
+void WebDialogHost::MakeControl(std::size_t index, const ControlTemplate& t,
+                                const WebControlLayout& control) {
     const int at = static_cast<int>(index);
-    zeitel_web_add_control(m_handle, at, static_cast<int>(kind), t.id, symbol.c_str(),
-                           std::string(t.text).c_str(), rect.x, rect.y, rect.width, rect.height,
-                           name.c_str(), FlagsOf(t, resources), static_cast<int>(AlignmentOf(t)));
-    const std::string text(t.text);
-    switch (kind) {
+    const DialogUnits::Rect& rect = control.rect;
+    zeitel_web_add_control(m_handle, at, static_cast<int>(control.kind), control.id,
+                           control.symbol.c_str(), std::string(control.text).c_str(), rect.x,
+                           rect.y, rect.width, rect.height, std::string(control.name).c_str(),
+                           control.flags, static_cast<int>(control.alignment));
+    switch (control.kind) {
     case ControlKind::Edit: {
         auto edit = std::make_unique<WebEdit>(m_handle, at, t.id,
                                               StandardEdit::CreationStyle(t.style), t.cy);
         m_edits[index] = edit.get();
-        edit->SetText(text);
+        edit->SetText(std::string(control.text));
         AddEdit(t, std::move(edit));
         return;
     }
     case ControlKind::Button:
     case ControlKind::Check:
     case ControlKind::Frame: {
-        auto button = std::make_unique<WebButton>(m_handle, at, t.id, text);
+        auto button = std::make_unique<WebButton>(m_handle, at, t.id, std::string(control.text));
         m_buttons[index] = button.get();
         AddControl(t, std::move(button));
         return;
     }
     case ControlKind::Icon:
-        DrawIcon(at, t.iconId, 32);
+        DrawIcon(at, control.iconId, 32);
         [[fallthrough]];
     case ControlKind::Static:
-        AddControl(t, std::make_unique<WebStatic>(m_handle, at, t.id, text));
+        AddControl(t, std::make_unique<WebStatic>(m_handle, at, t.id, std::string(control.text)));
         return;
     }
 }
@@ -190,7 +137,8 @@ void WebDialogHost::CloseWindow() {
 }
 
 int WebDialogHost::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
-    return WebMessageBox::Show(this, text, caption, type, m_platform.ScriptedAnswers());
+    return WebMessageBox::Show(this, text, caption, type, m_platform.ScriptedAnswers(),
+                               m_platform.ScriptedInput());
 }
 
 void WebDialogHost::SetIcon(HICON icon, bool big) {
@@ -300,65 +248,73 @@ std::optional<std::size_t> WebDialogHost::LiveIndex(int id) const {
     return IsLive() ? Manager().IndexOf(id) : std::nullopt;
 }
 
+// Scripted input: as the page's events where the platform has a driver,
+// else straight into the manager.
 void WebDialogHost::Type(const KeyStroke& key) {
+    WebScriptedInput* input = m_platform.ScriptedInput();
+    if (!input) {
+        ManagedDialogHost::Type(key);
+        return;
+    }
     if (!IsLive())
         return;
     const std::optional<std::size_t> focus = Manager().FocusIndex();
     const int index = focus ? static_cast<int>(*focus) : -1;
     if (key.vk == VK_PROCESSKEY && key.ch != 0) {
         // What an input method commits, without a key of its own.
-        zeitel_web_dispatch_text(m_handle, index, EncodeUtf8(key.ch).c_str());
+        input->Text(m_handle, index, EncodeUtf8(key.ch));
     } else if (key.vk == 0) {
         // A character sent by a program, without a key.
         Manager().KeyTo(focus, key);
     } else {
-        const DomKey dom = WebKeyTranslator::ToDom(key.vk, key.ch, key.shift, key.ctrl);
-        zeitel_web_dispatch_key(m_handle, index, dom.key.c_str(), dom.code.c_str(), dom.location,
-                                key.shift, key.ctrl, key.alt, MemoryClipboard::Text().c_str());
+        DomKey dom = WebKeyTranslator::ToDom(key.vk, key.ch, key.shift, key.ctrl);
+        dom.alt = key.alt;
+        input->Key(m_handle, index, dom, MemoryClipboard::Text());
     }
     WebEvents::Drain();
 }
 
 void WebDialogHost::Click(int id) {
-    if (const std::optional<std::size_t> index = LiveIndex(id)) {
-        zeitel_web_dispatch_click(m_handle, static_cast<int>(*index));
+    WebScriptedInput* input = m_platform.ScriptedInput();
+    if (!input) {
+        ManagedDialogHost::Click(id);
+    } else if (const std::optional<std::size_t> index = LiveIndex(id)) {
+        input->Click(m_handle, static_cast<int>(*index));
         WebEvents::Drain();
     }
 }
 
 void WebDialogHost::SelectWithMouse(int id, int start, int end) {
+    WebScriptedInput* input = m_platform.ScriptedInput();
     const std::optional<std::size_t> index = LiveIndex(id);
-    if (index && m_edits[*index]) {
-        zeitel_web_dispatch_select(m_handle, static_cast<int>(*index), start, end);
+    if (!input) {
+        ManagedDialogHost::SelectWithMouse(id, start, end);
+    } else if (index && m_edits[*index]) {
+        input->Select(m_handle, static_cast<int>(*index), start, end);
         WebEvents::Drain();
     }
 }
 
 std::string WebDialogHost::ControlText(int id) const {
+    const WebScriptedInput* input = m_platform.ScriptedInput();
     const std::optional<std::size_t> index = LiveIndex(id);
-    if (!index || !m_edits[*index])
+    if (!input || !index || !m_edits[*index])
         return DialogDriverBase::ControlText(id);
-    const int at = static_cast<int>(*index);
-    const int bytes = zeitel_web_read_value(m_handle, at, nullptr, 0);
-    std::string value(static_cast<std::size_t>(bytes) + 1, '\0');
-    zeitel_web_read_value(m_handle, at, value.data(), bytes + 1);
-    value.resize(static_cast<std::size_t>(bytes));
-    return value;
+    return input->Value(m_handle, static_cast<int>(*index));
 }
 
 int WebDialogHost::ControlCheck(int id) const {
+    const WebScriptedInput* input = m_platform.ScriptedInput();
     const std::optional<std::size_t> index = LiveIndex(id);
-    if (!index || KindOf(Template().controls[*index]) != ControlKind::Check)
+    if (!input || !index || KindOf(Template().controls[*index]) != ControlKind::Check)
         return DialogDriverBase::ControlCheck(id);
-    return zeitel_web_read_checked(m_handle, static_cast<int>(*index)) != 0 ? BST_CHECKED
-                                                                            : BST_UNCHECKED;
+    return input->Checked(m_handle, static_cast<int>(*index)) ? BST_CHECKED : BST_UNCHECKED;
 }
 
 std::pair<std::uint32_t, std::uint32_t> WebDialogHost::ControlSelection(int id) const {
+    const WebScriptedInput* input = m_platform.ScriptedInput();
     const std::optional<std::size_t> index = LiveIndex(id);
-    if (!index || !m_edits[*index])
+    if (!input || !index || !m_edits[*index])
         return DialogDriverBase::ControlSelection(id);
-    std::int32_t selection[2] = {0, 0};
-    zeitel_web_read_selection(m_handle, static_cast<int>(*index), selection);
-    return {static_cast<std::uint32_t>(selection[0]), static_cast<std::uint32_t>(selection[1])};
+    return input->Selection(m_handle, static_cast<int>(*index));
 }

@@ -26,6 +26,7 @@ class WebEdit;
 class WebPlatform;
 struct ControlTemplate;
 struct DialogTemplate;
+struct WebControlLayout;
 
 class WebDialogHost : public ManagedDialogHost, private WebEventTarget {
 public:
@@ -65,7 +66,7 @@ private:
     // WebEventTarget
     void Handle(const WebEvent& event) override;
 
-    void MakeControl(std::size_t index, const ControlTemplate& t);
+    void MakeControl(std::size_t index, const ControlTemplate& t, const WebControlLayout& control);
     void DrawIcon(int index, int iconId, int size);
     void OpenSystemMenu(int x, int y);
     void TypeText(int index, const std::string& text);

@@ -5,19 +5,9 @@
 // characters (code points), which the browser side turns into the DOM's
 // UTF-16 ones. A dialog is a handle, its controls their template indexes.
 
-#include "framework/shared/ControlKind.h"
+#include "framework/web/WebProtocol.h"
 
 #include <cstdint>
-
-// The shared control kinds, numbered as the protocol's table numbers them
-// for the page (WebProtocol.def).
-#define ZEITEL_WEB_CONTROL(name, value)                                                            \
-    static_assert(static_cast<int>(ControlKind::name) == (value), "the page's control kind");
-#include "framework/web/WebProtocol.def"
-
-// addControl's flags: kDomTabStop, kDomReadOnly, ...
-#define ZEITEL_WEB_CONTROL_FLAG(name, value) inline constexpr int kDom##name = (value);
-#include "framework/web/WebProtocol.def"
 
 extern "C" {
 // The wait point: returns once an event is queued (ASYNCIFY).
@@ -48,7 +38,6 @@ void zeitel_web_open_menu(int dialog, int x, int y);
 
 int zeitel_web_open_box(const char* title, const char* text, const char* icon, int withCancel,
                         const char* okText, const char* cancelText);
-void zeitel_web_press_box(int box, int answer);
 void zeitel_web_close_box(int box);
 
 void zeitel_web_set_state(const char* state);
@@ -59,15 +48,4 @@ int zeitel_web_languages(char* buffer, int size);
 // out: the width of letters drawn in one run, the line height (pixels).
 void zeitel_web_measure(const char* font, const char* letters, std::int32_t* out);
 int zeitel_web_open_help(const char* url);
-
-// Scripted input: the DOM events a person's action dispatches.
-void zeitel_web_dispatch_key(int dialog, int index, const char* key, const char* code, int location,
-                             int shift, int ctrl, int alt, const char* clipboard);
-void zeitel_web_dispatch_text(int dialog, int index, const char* text);
-void zeitel_web_dispatch_click(int dialog, int index);
-void zeitel_web_dispatch_select(int dialog, int index, int start, int end);
-// What the page shows.
-int zeitel_web_read_value(int dialog, int index, char* buffer, int size);
-void zeitel_web_read_selection(int dialog, int index, std::int32_t* out);
-int zeitel_web_read_checked(int dialog, int index);
 }

@@ -6,6 +6,7 @@
 #include "framework/web/WebDialogHost.h"
 #include "framework/web/WebDom.h"
 #include "framework/web/WebEvents.h"
+#include "framework/web/WebScriptedInput.h"
 
 const char* WebMessageBox::IconName(unsigned type) {
     switch (MessageBoxRules::IconOf(type)) {
@@ -24,13 +25,14 @@ const char* WebMessageBox::IconName(unsigned type) {
 }
 
 int WebMessageBox::Show(const WebDialogHost* owner, const std::string& text,
-                        const std::string& caption, unsigned type, MessageBoxAnswers* answers) {
+                        const std::string& caption, unsigned type, MessageBoxAnswers* answers,
+                        WebScriptedInput* input) {
     const int box = zeitel_web_open_box(
         caption.c_str(), text.c_str(), IconName(type), MessageBoxRules::HasCancel(type) ? 1 : 0,
         MessageBoxRules::ButtonCaption(FrameworkText::OkButton).c_str(),
         MessageBoxRules::ButtonCaption(FrameworkText::CancelButton).c_str());
-    if (answers)
-        zeitel_web_press_box(box, answers->Take(MessageBoxRules::ShownType(type)));
+    if (answers && input)
+        input->PressBox(box, answers->Take(MessageBoxRules::ShownType(type)));
     int answer = 0;
     while (answer == 0) {
         // Nothing but the box takes input while it is up.

@@ -11,14 +11,16 @@
 
 class MessageBoxAnswers;
 class WebDialogHost;
+class WebScriptedInput;
 
 class WebMessageBox {
 public:
     // owner: the dialog the box is modal to (its focus comes back after),
     // nullptr for the framework's own messages; answers: the platform's
-    // queue in a scripted run, nullptr when a person answers.
+    // queue in a scripted run, nullptr when a person answers; input: what
+    // clicks the answer's button in a scripted run.
     static int Show(const WebDialogHost* owner, const std::string& text, const std::string& caption,
-                    unsigned type, MessageBoxAnswers* answers);
+                    unsigned type, MessageBoxAnswers* answers, WebScriptedInput* input);
 
     // The icon's name on the page ("question", ...), empty for none.
     static const char* IconName(unsigned type);

@@ -42,7 +42,7 @@ bool WebPlatform::OpenHelp(const std::string& page, const std::string& anchor) {
 }
 
 int WebPlatform::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
-    return WebMessageBox::Show(nullptr, text, caption, type, ScriptedAnswers());
+    return WebMessageBox::Show(nullptr, text, caption, type, ScriptedAnswers(), m_scriptedInput);
 }
 
 std::vector<std::string> WebPlatform::BrowserLanguages() {

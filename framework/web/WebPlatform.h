@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class WebScriptedInput;
+
 // The browser backend: dialogs as parts of the page (WebDialogHost),
 // message boxes as modal <dialog>s, help as the help page in a new tab. It
 // also says what the page knows of its user (the languages) and shows the
@@ -35,6 +37,12 @@ public:
     // <html lang>.
     static void SetPageLanguage(const std::string& code);
 
+    // Scripted input through the page's events (WebPageDriver), which the
+    // programs that play scripts give; none by default.
+    void SetScriptedInput(WebScriptedInput* input) { m_scriptedInput = input; }
+    WebScriptedInput* ScriptedInput() const { return m_scriptedInput; }
+
 private:
     HelpOpener m_helpOpener;
+    WebScriptedInput* m_scriptedInput = nullptr;
 };

@@ -20,7 +20,7 @@ mergeInto(LibraryManager.library, {
     icon: function (kind) {
       var ns = 'http://www.w3.org/2000/svg';
       var svg = document.createElementNS(ns, 'svg');
-      svg.setAttribute('class', 'zeitel-box-icon');
+      svg.setAttribute('class', '@PAGE@-box-icon');
       svg.setAttribute('viewBox', '0 0 32 32');
       svg.setAttribute('aria-hidden', 'true');
       svg.dataset.icon = kind;
@@ -51,24 +51,24 @@ mergeInto(LibraryManager.library, {
       var IDOK = ZeitelBoxes.IDOK;
       var IDCANCEL = ZeitelBoxes.IDCANCEL;
       var element = document.createElement('dialog');
-      element.id = 'zeitel-message-box';
-      element.className = 'zeitel-box';
+      element.id = '@PAGE@-message-box';
+      element.className = '@PAGE@-box';
       element.setAttribute('role', 'alertdialog');
-      element.setAttribute('aria-labelledby', 'zeitel-message-box-caption');
-      element.setAttribute('aria-describedby', 'zeitel-message-box-text');
-      var caption = ZeitelDialogs.captionBar('zeitel-message-box-caption', title, withCancel ? cancelText : okText, false);
+      element.setAttribute('aria-labelledby', '@PAGE@-message-box-caption');
+      element.setAttribute('aria-describedby', '@PAGE@-message-box-text');
+      var caption = ZeitelDialogs.captionBar('@PAGE@-message-box-caption', title, withCancel ? cancelText : okText, false);
       var close = caption.close;
       element.appendChild(caption.bar);
       var body = document.createElement('div');
-      body.className = 'zeitel-box-body';
+      body.className = '@PAGE@-box-body';
       if (icon) body.appendChild(ZeitelBoxes.icon(icon));
       var p = document.createElement('p');
-      p.id = 'zeitel-message-box-text';
+      p.id = '@PAGE@-message-box-text';
       p.textContent = text;
       body.appendChild(p);
       element.appendChild(body);
       var buttons = document.createElement('div');
-      buttons.className = 'zeitel-box-buttons';
+      buttons.className = '@PAGE@-box-buttons';
       (withCancel ? [IDOK, IDCANCEL] : [IDOK]).forEach(function (answer) {
         var b = document.createElement('button');
         b.type = 'button';

@@ -8,24 +8,30 @@ mergeInto(LibraryManager.library, {
   // Texts with a mnemonic, and positions in them: the DOM counts UTF-16
   // units, the program characters (code points).
   $ZeitelText: {
-    // A text with its mnemonic ('&' before a letter, "&&" for '&') as
-    // nodes, the letter underlined; the letter, or '' for none.
+    // A text with its mnemonic as nodes, the letter underlined; the
+    // letter, or '' for none. As the dialog manager reads it
+    // (DialogManager::MnemonicKey): "&&" is a '&', the first other '&'
+    // marks, and only a letter or digit is a mnemonic.
     put: function (element, text, prefix) {
       element.textContent = '';
       var letter = '';
+      var marked = false;
       var run = '';
       for (var i = 0; i < text.length; ++i) {
         var ch = text[i];
         if (prefix && ch === '&' && i + 1 < text.length) {
           ch = text[++i];
-          if (ch !== '&' && !letter) {
-            if (run) element.appendChild(document.createTextNode(run));
-            run = '';
-            var u = document.createElement('u');
-            u.textContent = ch;
-            element.appendChild(u);
-            letter = ch;
-            continue;
+          if (ch !== '&' && !marked) {
+            marked = true;
+            if (/[A-Za-z0-9]/.test(ch)) {
+              if (run) element.appendChild(document.createTextNode(run));
+              run = '';
+              var u = document.createElement('u');
+              u.textContent = ch;
+              element.appendChild(u);
+              letter = ch;
+              continue;
+            }
           }
         }
         run += ch;
@@ -65,7 +71,7 @@ mergeInto(LibraryManager.library, {
     all: [], // by handle
 
     root: function () {
-      return document.getElementById('zeitel') || document.body;
+      return document.getElementById('@PAGE@') || document.body;
     },
 
     of: function (element) {
@@ -94,29 +100,29 @@ mergeInto(LibraryManager.library, {
     // { bar, close, icon }.
     captionBar: function (titleId, title, closeName, withMenu) {
       var bar = document.createElement('div');
-      bar.className = 'zeitel-caption';
+      bar.className = '@PAGE@-caption';
       var icon = null;
       if (withMenu) {
         var menuButton = document.createElement('button');
         menuButton.type = 'button';
-        menuButton.className = 'zeitel-caption-menu';
+        menuButton.className = '@PAGE@-caption-menu';
         menuButton.tabIndex = -1;
         menuButton.setAttribute('aria-haspopup', 'menu');
         menuButton.setAttribute('aria-label', title);
         icon = document.createElement('canvas');
-        icon.className = 'zeitel-caption-icon';
+        icon.className = '@PAGE@-caption-icon';
         icon.width = icon.height = 16;
         menuButton.appendChild(icon);
         bar.appendChild(menuButton);
       }
       var text = document.createElement('span');
-      text.className = 'zeitel-caption-text';
+      text.className = '@PAGE@-caption-text';
       text.id = titleId;
       text.textContent = title;
       bar.appendChild(text);
       var close = document.createElement('button');
       close.type = 'button';
-      close.className = 'zeitel-caption-close';
+      close.className = '@PAGE@-caption-close';
       close.tabIndex = -1;
       close.textContent = '\u00d7';
       close.setAttribute('aria-label', closeName);
@@ -146,7 +152,7 @@ mergeInto(LibraryManager.library, {
       ZeitelDialogs.all.push(d);
       var e = d.element;
       e.id = elementId;
-      e.className = 'zeitel-dialog';
+      e.className = '@PAGE@-dialog';
       if (!modal) e.setAttribute('role', 'dialog');
       var caption = ZeitelDialogs.captionBar(elementId + '-caption', title, ZeitelText.plain(closeText), !modal);
       e.appendChild(caption.bar);
@@ -154,7 +160,7 @@ mergeInto(LibraryManager.library, {
       d.closeButton = caption.close;
       d.captionIcon = caption.icon;
       var client = document.createElement('div');
-      client.className = 'zeitel-client';
+      client.className = '@PAGE@-client';
       client.style.width = width + 'px';
       client.style.height = height + 'px';
       client.style.fontFamily = ZeitelDialogs.withSiteFace(font);
@@ -178,7 +184,7 @@ mergeInto(LibraryManager.library, {
       if (kind === Control.Edit) {
         control = outer = document.createElement('input');
         control.type = 'text';
-        control.className = 'zeitel-edit';
+        control.className = '@PAGE@-edit';
         control.autocomplete = 'off';
         control.spellcheck = false;
         control.setAttribute('autocorrect', 'off');
@@ -190,14 +196,14 @@ mergeInto(LibraryManager.library, {
           control.inputMode = 'text';
           control.setAttribute('enterkeyhint', 'enter');
         }
-        if (flags & Flag.Border) control.classList.add('zeitel-border');
-        if (flags & Flag.Transparent) control.classList.add('zeitel-transparent');
+        if (flags & Flag.Border) control.classList.add('@PAGE@-border');
+        if (flags & Flag.Transparent) control.classList.add('@PAGE@-transparent');
         control.style.textAlign = alignment;
         d.edits[index] = { value: '', anchor: 0, caret: 0, composing: false };
         if (flags & Flag.Announced) d.live = ZeitelDialogs.announcer();
       } else if (kind === Control.Check) {
         outer = document.createElement('span');
-        outer.className = 'zeitel-check';
+        outer.className = '@PAGE@-check';
         control = document.createElement('input');
         control.type = 'checkbox';
         outer.appendChild(control);
@@ -205,18 +211,18 @@ mergeInto(LibraryManager.library, {
       } else if (kind === Control.Button) {
         control = outer = document.createElement('button');
         control.type = 'button';
-        control.className = 'zeitel-button';
+        control.className = '@PAGE@-button';
       } else if (kind === Control.Icon) {
         control = outer = document.createElement('canvas');
-        control.className = 'zeitel-icon';
+        control.className = '@PAGE@-icon';
         control.setAttribute('role', 'img');
       } else if (kind === Control.Frame) {
         control = outer = document.createElement('div');
-        control.className = 'zeitel-frame';
+        control.className = '@PAGE@-frame';
         control.setAttribute('aria-hidden', 'true');
       } else {
         control = outer = document.createElement('span');
-        control.className = 'zeitel-static';
+        control.className = '@PAGE@-static';
         control.style.textAlign = alignment;
       }
       if (symbol) control.id = symbol;
@@ -238,13 +244,13 @@ mergeInto(LibraryManager.library, {
     },
 
     announcer: function () {
-      var live = document.getElementById('zeitel-live');
+      var live = document.getElementById('@PAGE@-live');
       if (!live) {
         live = document.createElement('div');
-        live.id = 'zeitel-live';
+        live.id = '@PAGE@-live';
         live.setAttribute('role', 'status');
         live.setAttribute('aria-live', 'polite');
-        live.className = 'zeitel-offscreen';
+        live.className = '@PAGE@-offscreen';
         document.body.appendChild(live);
       }
       return live;
@@ -263,7 +269,7 @@ mergeInto(LibraryManager.library, {
         c.element.textContent = '';
         if (text) {
           var legend = document.createElement('span');
-          legend.className = 'zeitel-frame-text';
+          legend.className = '@PAGE@-frame-text';
           ZeitelText.put(legend, text, true);
           c.element.appendChild(legend);
         }

@@ -1,6 +1,6 @@
-// Scripted input (--js-library, for the test programs only: the site links
-// web-no-driver.js in its place): the DOM events a person's actions
-// dispatch, on the real elements, and what the page shows, read back.
+// Scripted input (--js-library, for the test programs only, with
+// WebPageDriver): the DOM events a person's actions dispatch, on the real
+// elements, and what the page shows, read back.
 var zeitelWebRuntime = ['$UTF8ToString', '$stringToUTF8', '$lengthBytesUTF8']
   .filter(function (name) { return name in LibraryManager.library; });
 

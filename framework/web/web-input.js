@@ -91,7 +91,7 @@ mergeInto(LibraryManager.library, {
           enqueue({ kind: Kind.SysCommand, dialog: d.handle, first: ZeitelMenu.SC_CLOSE });
           return;
         }
-        var opener = d.captionIcon && target.closest('.zeitel-caption-menu');
+        var opener = d.captionIcon && target.closest('.@PAGE@-caption-menu');
         if (opener) {
           var r = opener.getBoundingClientRect();
           enqueue({ kind: Kind.SystemMenu, dialog: d.handle, first: Math.round(r.left), second: Math.round(r.bottom) });

@@ -13,16 +13,16 @@ mergeInto(LibraryManager.library, {
     show: function (d, x, y) {
       ZeitelMenu.close(false);
       var list = document.createElement('div');
-      list.id = 'zeitel-system-menu';
-      list.className = 'zeitel-menu';
+      list.id = '@PAGE@-system-menu';
+      list.className = '@PAGE@-menu';
       list.setAttribute('role', 'menu');
-      list.setAttribute('aria-label', d.element.querySelector('.zeitel-caption-text').textContent);
+      list.setAttribute('aria-label', d.element.querySelector('.@PAGE@-caption-text').textContent);
       var items = [];
       d.menuItems.forEach(function (item) {
         var entry = document.createElement('div');
         if (item.separator) {
           entry.setAttribute('role', 'separator');
-          entry.className = 'zeitel-menu-separator';
+          entry.className = '@PAGE@-menu-separator';
         } else {
           entry.setAttribute('role', 'menuitem');
           entry.tabIndex = -1;
@@ -36,7 +36,7 @@ mergeInto(LibraryManager.library, {
       d.element.appendChild(list);
       if (x < 0 || y < 0) {
         // Opened by a key: below the caption's left end, as the system menu.
-        var at = d.element.querySelector('.zeitel-caption').getBoundingClientRect();
+        var at = d.element.querySelector('.@PAGE@-caption').getBoundingClientRect();
         x = at.left;
         y = at.bottom;
       }
@@ -46,7 +46,7 @@ mergeInto(LibraryManager.library, {
       list.style.top = Math.max(0, (y - frame.top) / zoom) + 'px';
       d.menuItems = [];
       ZeitelMenu.open = { dialog: d, element: list, items: items };
-      var opener = d.element.querySelector('.zeitel-caption-menu');
+      var opener = d.element.querySelector('.@PAGE@-caption-menu');
       if (opener) opener.setAttribute('aria-expanded', 'true');
       list.addEventListener('keydown', ZeitelMenu.onKey);
       list.addEventListener('mousedown', function (event) { event.preventDefault(); });
@@ -71,7 +71,7 @@ mergeInto(LibraryManager.library, {
       if (!menu) return;
       var d = menu.dialog;
       document.removeEventListener('mousedown', ZeitelMenu.outside, true);
-      var opener = d.element.querySelector('.zeitel-caption-menu');
+      var opener = d.element.querySelector('.@PAGE@-caption-menu');
       if (opener) opener.setAttribute('aria-expanded', 'false');
       menu.element.remove();
       ZeitelMenu.open = null;

@@ -7,7 +7,7 @@ var zeitelWebRuntime = ['$UTF8ToString', '$stringToUTF8', '$lengthBytesUTF8']
 mergeInto(LibraryManager.library, {
   zeitel_web_set_state__deps: zeitelWebRuntime,
   zeitel_web_set_state: function (state) {
-    document.documentElement.dataset.zeitel = UTF8ToString(state);
+    document.documentElement.setAttribute('data-@PAGE@', UTF8ToString(state));
   },
 
   zeitel_web_set_language__deps: zeitelWebRuntime,

@@ -21,8 +21,8 @@ mergeInto(LibraryManager.library, {
 
     setIdle: function (idle) {
       var html = document.documentElement;
-      if (idle) html.setAttribute('data-zeitel-idle', '');
-      else html.removeAttribute('data-zeitel-idle');
+      if (idle) html.setAttribute('data-@PAGE@-idle', '');
+      else html.removeAttribute('data-@PAGE@-idle');
     },
 
     // A held clipboard key goes on without its clipboard event.

@@ -8,12 +8,14 @@
 // wait point.
 #include "framework/api/FrameworkObserver.h"
 #include "framework/backend/Platform.h"
+#include "framework/shared/DialogManager.h"
 #include "framework/shared/MemoryClipboard.h"
 #include "framework/shared/Utf16.h"
 #include "framework/types/DialogTemplate.h"
 #include "framework/types/KeyCodes.h"
 #include "framework/web/WebDialogHost.h"
 #include "framework/web/WebMessageBox.h"
+#include "framework/web/WebPageDriver.h"
 #include "framework/web/WebPlatform.h"
 #include "resources/ResourceIds.h"
 #include "tests/ui/ScopedLanguage.h"
@@ -26,6 +28,7 @@
 #include <emscripten.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -86,6 +89,7 @@ protected:
     void SetUp() override {
         m_platform.SetModulePath("/opt/zeitel/bin/zeitel");
         m_platform.SetScripted(true);
+        m_platform.SetScriptedInput(&m_driver);
         m_platform.SetHelpOpener([this](const std::string& address) {
             m_help.push_back(address);
             return m_helpOpens;
@@ -131,6 +135,7 @@ protected:
     std::string Input() const { return m_dlg.Driver()->ControlText(IDC_INPUT); }
     std::string ModelInput() const { return m_dlg.InputEdit().GetWindowText(); }
 
+    WebPageDriver m_driver;
     WebPlatform m_platform;
     CZeitelApp m_app;
     CZeitelDlg m_dlg;
@@ -470,7 +475,7 @@ TEST_F(WebDialogs, AMessageBoxIsAModalDialogAnsweredByItsButtons) {
         {"call": "click", "args": "#zeitel-message-box button[data-answer=\"2\"]"}
     ])");
     EXPECT_EQ(WebMessageBox::Show(nullptr, "終了しますか？", "Zeitel - 確認",
-                                  MB_OKCANCEL | MB_ICONQUESTION, nullptr),
+                                  MB_OKCANCEL | MB_ICONQUESTION, nullptr, nullptr),
               IDCANCEL);
     EXPECT_EQ(Seen(), R"([true,"alertdialog","Zeitel - 確認","終了しますか？","question",)"
                       R"("OKキャンセル","BUTTON"])");
@@ -496,7 +501,8 @@ TEST_F(WebDialogs, AMessageBoxIsAModalDialogAnsweredByItsButtons) {
                      R"("}]})";
         }
         Later(steps + "]");
-        EXPECT_EQ(WebMessageBox::Show(nullptr, "text", "caption", c.type, nullptr), c.answer)
+        EXPECT_EQ(WebMessageBox::Show(nullptr, "text", "caption", c.type, nullptr, nullptr),
+                  c.answer)
             << c.keys.back();
     }
 }
@@ -559,5 +565,37 @@ TEST(WebPositions, ThePageCountsAsTheProgramDoes) {
                         std::to_string(CodePointIndex(text, n)) + "]";
         }
         EXPECT_EQ(Page("positions", json + "]"), expected + "]") << json;
+    }
+}
+
+// The page underlines the mnemonic the dialog manager answers to, and only
+// that: one mark, a letter or digit, "&&" a '&' of the text.
+TEST(WebMnemonics, ThePageMarksWhatTheManagerTakes) {
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"&Day", "<u>D</u>ay"},
+        {"Mi&n.", "Mi<u>n</u>."},
+        {"&1 hour", "<u>1</u> hour"},
+        {"a&&b", "a&amp;b"},
+        {"a&&&b", "a&amp;<u>b</u>"},
+        {"&-x&y", "-xy"},
+        {"&&", "&amp;"},
+        {"trailing&", "trailing&amp;"},
+        {"&あ", "あ"},
+        {"&Input：", "<u>I</u>nput："},
+        {"none", "none"},
+    };
+    for (const auto& c : cases) {
+        const unsigned key = DialogManager::MnemonicKey(c.text);
+        std::string letter = key ? std::string(1, static_cast<char>(key)) : std::string();
+        // The page answers the letter as written; the manager its key.
+        const std::string page = Page("mnemonic", Quoted(c.text));
+        std::string pageLetter = page.substr(2, page.find('"', 2) - 2);
+        for (char& ch : pageLetter)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(pageLetter, letter) << c.text;
+        EXPECT_EQ(page.substr(page.find(',') + 1), Quoted(c.shown) + "]") << c.text;
     }
 }

@@ -4,6 +4,7 @@
 // keys held to the headless backend key by key.
 #include "framework/backend/Platform.h"
 #include "framework/headless/HeadlessPlatform.h"
+#include "framework/web/WebPageDriver.h"
 #include "framework/web/WebPlatform.h"
 #include "tests/ui/DialogKeys.h"
 #include "tests/ui/KeyByKey.h"
@@ -18,11 +19,13 @@ protected:
     void SetUp() override {
         m_platform.SetModulePath("/opt/zeitel/bin/zeitel");
         m_platform.SetScripted(true);
+        m_platform.SetScriptedInput(&m_driver);
         m_platform.SetHelpOpener([](const std::string&) { return true; });
         SetPlatform(&m_platform);
     }
     void TearDown() override { SetPlatform(nullptr); }
 
+    WebPageDriver m_driver;
     WebPlatform m_platform;
 };
 
@@ -40,18 +43,22 @@ constexpr const char* kProgram = "/nowhere/bin/zeitel";
 
 TEST(WebDifferential, InputLineAgreesWithHeadlessKeyByKey) {
     HeadlessPlatform headless(kProgram);
+    WebPageDriver driver;
     WebPlatform web;
     web.SetModulePath(kProgram);
     web.SetScripted(true);
+    web.SetScriptedInput(&driver);
     ExpectSameKeyByKey(headless, "headless", web, "web", 40);
 }
 
 TEST(WebDifferential, DialogKeysAgreeWithHeadless) {
     HeadlessPlatform headless(kProgram);
     headless.SetHelpResult(false);
+    WebPageDriver driver;
     WebPlatform web;
     web.SetModulePath(kProgram);
     web.SetScripted(true);
+    web.SetScriptedInput(&driver);
     web.SetHelpOpener([](const std::string&) { return false; });
     ExpectSameDialogKeys(headless, "headless", web, "web", 100, 30);
 }

@@ -60,6 +60,12 @@ var WebTest = (function () {
       }
       return answer;
     },
+    // The page's mnemonic of a text: the letter and the text as shown.
+    mnemonic: function (text) {
+      var element = document.createElement('span');
+      var letter = ZeitelText.put(element, text, true);
+      return [letter, element.innerHTML];
+    },
     matches: function (args) { return one(args[0]).matches(args[1]); },
     focused: function () {
       var e = document.activeElement;
