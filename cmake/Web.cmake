@@ -1,6 +1,11 @@
 # The project's settings for a build with Emscripten (the web preset, with
 # the toolchain file cmake/emscripten.cmake).
 
+# The web preset compiles for size (-Oz in CMakePresets.json): the page
+# program's code is most of what a first visit loads, and -O2 made its
+# WebAssembly a tenth larger gzipped for no cost of a key worth the bytes
+# (bench/web.mjs measures both).
+
 # Debian's prebuilt libc++ is not optimised: even std::string's one-line
 # members are calls there, and the library's own copies of std::string
 # (extern templates) made the window logic three times slower. Our code
