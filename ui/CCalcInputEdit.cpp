@@ -4,6 +4,9 @@
 #include "framework/api/CDialog.h"
 #include "framework/types/KeyCodes.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 // The edit messages that change the text; Copy and Select All do not.
@@ -11,25 +14,6 @@ bool ChangesText(unsigned message) {
     return message == WM_UNDO || message == EM_UNDO || message == WM_CUT || message == WM_PASTE ||
            message == WM_CLEAR;
 }
-
-} // namespace
-
-// A modifier pressed on its own, and a copy, leave the line as it is and
-// mean nothing to the calculation: were they keystrokes, the first after a
-// result or an operator would take the value on show as the operand and
-// clear its sign, so that a result would hang on whether the '+' needed
-// Shift on this keyboard, or whether the user copied the value first.
-bool CCalcInputEdit::IsSilentKey(unsigned nChar) const {
-    if (IsModifierKey(nChar))
-        return true;
-    if (!IsKeyHeld(VK_CONTROL))
-        return false;
-    return nChar == 'C' || (nChar == VK_INSERT && !IsKeyHeld(VK_SHIFT));
-}
-
-#include <algorithm>
-
-namespace {
 
 // A digit, point or colon changes nothing but the text it leaves: the main
 // window and the engine read the line after it as after any other accepted
@@ -65,6 +49,19 @@ std::size_t AcceptedRun(const std::string& before, std::u32string_view run) {
 }
 
 } // namespace
+
+// A modifier pressed on its own, and a copy, leave the line as it is and
+// mean nothing to the calculation: were they keystrokes, the first after a
+// result or an operator would take the value on show as the operand and
+// clear its sign, so that a result would hang on whether the '+' needed
+// Shift on this keyboard, or whether the user copied the value first.
+bool CCalcInputEdit::IsSilentKey(unsigned nChar) const {
+    if (IsModifierKey(nChar))
+        return true;
+    if (!IsKeyHeld(VK_CONTROL))
+        return false;
+    return nChar == 'C' || (nChar == VK_INSERT && !IsKeyHeld(VK_SHIFT));
+}
 
 void CCalcInputEdit::OnKeyDown(unsigned nChar, unsigned nRepCnt, unsigned nFlags) {
     // Saved at every key-down, a silent one too, so that a character that
