@@ -36,8 +36,10 @@ for script in '3-5{Enter}{Shift}+1{Enter}' '3-5{Enter}{Ctrl}{Ctrl+C}+1{Enter}' \
 done
 expect "an operator after {Shift}" 0 $'0:15\n0d  0h  0m  15s' -- '5+{Shift}*3{Enter}'
 # Delete, Shift+Delete and Shift+Insert are checked on the text they leave.
-while IFS='|' read -r script input result; do
-  expect "$script" 0 "$input"$'\n'"$result" -- "$script"
+# (Not `input`: expect feeds that to the program's standard input, which a
+# program given its keys as arguments never reads.)
+while IFS='|' read -r script line result; do
+  expect "$script" 0 "$line"$'\n'"$result" -- "$script"
 done <<'EOF'
 1:30{clip:abc}{Shift+Ins}|1:30|0d  0h  1m  30s
 1:30{clip:abc}{Shift+Ins}+5{Enter}|1:35|0d  0h  1m  35s
