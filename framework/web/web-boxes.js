@@ -56,9 +56,9 @@ mergeInto(LibraryManager.library, {
       element.setAttribute('role', 'alertdialog');
       element.setAttribute('aria-labelledby', '@PAGE@-message-box-caption');
       element.setAttribute('aria-describedby', '@PAGE@-message-box-text');
-      var caption = ZeitelDialogs.captionBar('@PAGE@-message-box-caption', title, withCancel ? cancelText : okText, false);
+      var caption = ZeitelDialogs.captionBar(element, '@PAGE@-message-box-caption', title,
+        withCancel ? cancelText : okText, false);
       var close = caption.close;
-      element.appendChild(caption.bar);
       var body = document.createElement('div');
       body.className = '@PAGE@-box-body';
       if (icon) body.appendChild(ZeitelBoxes.icon(icon));

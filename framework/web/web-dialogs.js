@@ -95,39 +95,60 @@ mergeInto(LibraryManager.library, {
       return null;
     },
 
-    // A caption bar: the title (its element id given) and the close box,
-    // with the system menu's button in front for a window that has one.
-    // { bar, close, icon }.
-    captionBar: function (titleId, title, closeName, withMenu) {
-      var bar = document.createElement('div');
-      bar.className = '@PAGE@-caption';
+    // The child of parent with that tag and class (the first one), made
+    // and appended where there is none: a new dialog's element gets each
+    // part in turn, a window the page already holds keeps its own.
+    child: function (parent, tag, className) {
+      for (var n = parent.firstElementChild; n; n = n.nextElementSibling) {
+        if (n.localName === tag && (!className || n.classList.contains(className))) return n;
+      }
+      var made = document.createElement(tag);
+      if (className) made.className = className;
+      parent.appendChild(made);
+      return made;
+    },
+
+    // The caption bar of dialog element e: the title (its element id
+    // given) and the close box, with the system menu's button in front for
+    // a window that has one. { close, icon }.
+    captionBar: function (e, titleId, title, closeName, withMenu) {
+      var child = ZeitelDialogs.child;
+      var bar = child(e, 'div', '@PAGE@-caption');
       var icon = null;
       if (withMenu) {
-        var menuButton = document.createElement('button');
+        var menuButton = child(bar, 'button', '@PAGE@-caption-menu');
         menuButton.type = 'button';
-        menuButton.className = '@PAGE@-caption-menu';
         menuButton.tabIndex = -1;
         menuButton.setAttribute('aria-haspopup', 'menu');
         menuButton.setAttribute('aria-label', title);
-        icon = document.createElement('canvas');
-        icon.className = '@PAGE@-caption-icon';
+        icon = child(menuButton, 'canvas', '@PAGE@-caption-icon');
         icon.width = icon.height = 16;
-        menuButton.appendChild(icon);
-        bar.appendChild(menuButton);
       }
-      var text = document.createElement('span');
-      text.className = '@PAGE@-caption-text';
+      var text = child(bar, 'span', '@PAGE@-caption-text');
       text.id = titleId;
       text.textContent = title;
-      bar.appendChild(text);
-      var close = document.createElement('button');
+      var close = child(bar, 'button', '@PAGE@-caption-close');
       close.type = 'button';
-      close.className = '@PAGE@-caption-close';
       close.tabIndex = -1;
       close.textContent = '\u00d7';
       close.setAttribute('aria-label', closeName);
-      bar.appendChild(close);
-      return { bar: bar, close: close, icon: icon };
+      return { close: close, icon: icon };
+    },
+
+    // The main window the page holds already (the site writes it into the
+    // page, and the page's start script shows it), in the page's language:
+    // adopted, so that the focus and what was typed meanwhile stay with it.
+    // One in another language goes.
+    prebuilt: function (modal, elementId) {
+      var e = modal ? null : document.getElementById(elementId);
+      var name = 'data-@PAGE@-prebuilt';
+      if (!e || !e.hasAttribute(name)) return null;
+      if (e.getAttribute(name) !== document.documentElement.lang) {
+        e.remove();
+        return null;
+      }
+      e.removeAttribute(name);
+      return e;
     },
 
     // The site's own face, for a device that has none of the faces a
@@ -144,9 +165,10 @@ mergeInto(LibraryManager.library, {
     // A dialog's element: the main window (modal 0) in the page, a modal
     // one as a <dialog>. The dialog.
     create: function (modal, elementId, title, font, fontSize, width, height, closeText) {
+      var adopted = ZeitelDialogs.prebuilt(modal, elementId);
       var d = {
-        modal: !!modal, controls: [], edits: {}, focus: -1, menuItems: [], live: null,
-        element: document.createElement(modal ? 'dialog' : 'div'),
+        modal: !!modal, controls: [], edits: {}, focus: -1, menuItems: [], live: null, adopted: !!adopted,
+        element: adopted || document.createElement(modal ? 'dialog' : 'div'),
       };
       d.handle = ZeitelDialogs.all.length;
       ZeitelDialogs.all.push(d);
@@ -154,20 +176,23 @@ mergeInto(LibraryManager.library, {
       e.id = elementId;
       e.className = '@PAGE@-dialog';
       if (!modal) e.setAttribute('role', 'dialog');
-      var caption = ZeitelDialogs.captionBar(elementId + '-caption', title, ZeitelText.plain(closeText), !modal);
-      e.appendChild(caption.bar);
+      var caption = ZeitelDialogs.captionBar(e, elementId + '-caption', title, ZeitelText.plain(closeText), !modal);
       e.setAttribute('aria-labelledby', elementId + '-caption');
       d.closeButton = caption.close;
       d.captionIcon = caption.icon;
-      var client = document.createElement('div');
-      client.className = '@PAGE@-client';
+      var client = ZeitelDialogs.child(e, 'div', '@PAGE@-client');
       client.style.width = width + 'px';
       client.style.height = height + 'px';
       client.style.fontFamily = ZeitelDialogs.withSiteFace(font);
       client.style.fontSize = fontSize + 'px';
-      e.appendChild(client);
       d.client = client;
       return d;
+    },
+
+    // A control's positioned element: the adopted window's own, else new.
+    outer: function (d, index, tag) {
+      var held = d.adopted ? d.client.querySelector('[data-index="' + index + '"]') : null;
+      return held && held.localName === tag ? held : document.createElement(tag);
     },
 
     // Control index of dialog handle; kind (ZeitelProtocol.Control), id and
@@ -182,7 +207,7 @@ mergeInto(LibraryManager.library, {
       var control;
       var alignment = ['left', 'center', 'right'][align] || 'left';
       if (kind === Control.Edit) {
-        control = outer = document.createElement('input');
+        control = outer = ZeitelDialogs.outer(d, index, 'input');
         control.type = 'text';
         control.className = '@PAGE@-edit';
         control.autocomplete = 'off';
@@ -202,26 +227,25 @@ mergeInto(LibraryManager.library, {
         d.edits[index] = { value: '', anchor: 0, caret: 0, composing: false };
         if (flags & Flag.Announced) d.live = ZeitelDialogs.announcer();
       } else if (kind === Control.Check) {
-        outer = document.createElement('span');
+        outer = ZeitelDialogs.outer(d, index, 'span');
         outer.className = '@PAGE@-check';
-        control = document.createElement('input');
+        control = ZeitelDialogs.child(outer, 'input');
         control.type = 'checkbox';
-        outer.appendChild(control);
-        outer.appendChild(document.createElement('label'));
+        ZeitelDialogs.child(outer, 'label');
       } else if (kind === Control.Button) {
-        control = outer = document.createElement('button');
+        control = outer = ZeitelDialogs.outer(d, index, 'button');
         control.type = 'button';
         control.className = '@PAGE@-button';
       } else if (kind === Control.Icon) {
-        control = outer = document.createElement('canvas');
+        control = outer = ZeitelDialogs.outer(d, index, 'canvas');
         control.className = '@PAGE@-icon';
         control.setAttribute('role', 'img');
       } else if (kind === Control.Frame) {
-        control = outer = document.createElement('div');
+        control = outer = ZeitelDialogs.outer(d, index, 'div');
         control.className = '@PAGE@-frame';
         control.setAttribute('aria-hidden', 'true');
       } else {
-        control = outer = document.createElement('span');
+        control = outer = ZeitelDialogs.outer(d, index, 'span');
         control.className = '@PAGE@-static';
         control.style.textAlign = alignment;
       }
@@ -236,7 +260,7 @@ mergeInto(LibraryManager.library, {
       outer.style.top = y + 'px';
       outer.style.width = w + 'px';
       outer.style.height = h + 'px';
-      d.client.appendChild(outer);
+      if (outer.parentNode !== d.client) d.client.appendChild(outer);
       d.controls[index] = { kind: kind, outer: outer, element: control,
         prefix: (flags & Flag.NoPrefix) === 0, announced: (flags & Flag.Announced) !== 0 };
       ZeitelDialogs.setText(handle, index, text);
@@ -311,8 +335,11 @@ mergeInto(LibraryManager.library, {
 
     // The window scales down to a narrow screen: CSS zoom lays the text
     // out again at the smaller size, so it stays sharp.
+    // The width is measured unscaled: what an element's own zoom does to
+    // its offsetWidth is not the same in every browser.
     fit: function (d) {
-      var width = d.element.offsetWidth / (Number(d.element.style.zoom) || 1);
+      d.element.style.zoom = '';
+      var width = d.element.offsetWidth;
       var room = document.documentElement.clientWidth - 16;
       var zoom = width > room && width > 0 ? room / width : 1;
       d.element.style.zoom = zoom === 1 ? '' : String(zoom);

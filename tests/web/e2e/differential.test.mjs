@@ -8,19 +8,17 @@
 //
 //   ZEITEL_E2E_SEED=7 ZEITEL_E2E_SCRIPTS=4 node --test tests/web/e2e/differential.test.mjs
 import assert from 'node:assert/strict';
-import { execFile, execFileSync } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { promisify } from 'node:util';
 import { useBrowser } from '../web-test.mjs';
 import {
-  SITE, assertAccessibleAsShown, controlsOf, keyOfCharacter, openZeitel, readControls, untilIdle,
+  CLICKED, SITE, assertAccessibleAsShown, calcTrace, controlsOf, openZeitel, playKey, readControls, scriptKeys,
+  untilIdle,
 } from './zeitel-page.mjs';
 
 const SOURCE = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
-const BUILD = process.env.ZEITEL_WEB_BUILD || path.join(SOURCE, 'build', 'wasm');
-const CALC = process.env.ZEITEL_CALC_JS || path.join(BUILD, 'app', 'zeitel-calc', 'zeitel-calc.js');
 const PYTHON = process.env.ZEITEL_PYTHON || 'python3';
 const SEED = Number(process.env.ZEITEL_E2E_SEED || 1901);
 // Scripts from each generator.
@@ -43,26 +41,6 @@ function randomScripts(seed, count) {
   return out.trim().split('\n').map((line) => JSON.parse(line));
 }
 
-// The script notation's keys: a character, '{{', or a name in braces.
-function scriptKeys(script) {
-  const keys = [];
-  for (let i = 0; i < script.length;) {
-    if (script.startsWith('{{', i)) {
-      keys.push('{{');
-      i += 2;
-    } else if (script[i] === '{') {
-      const end = script.indexOf('}', i);
-      keys.push(script.slice(i, end + 1));
-      i = end + 1;
-    } else {
-      const ch = String.fromCodePoint(script.codePointAt(i));
-      keys.push(ch);
-      i += ch.length;
-    }
-  }
-  return keys;
-}
-
 // What this test does not play: F1 opens the help in a tab of its own
 // (dialogs.test.mjs follows it there), and {select:S,E} is a mouse
 // selection at character positions, which no real pointer can hit exactly.
@@ -72,52 +50,10 @@ function playable(script) {
   return scriptKeys(script).filter((key) => !NOT_PLAYED.test(key)).join('');
 }
 
-// zeitel-calc's trace of a script: one object a step, the first before
-// any key.
-async function trace(script, language) {
-  const { stdout } = await promisify(execFile)(process.execPath, [CALC, '--lang', language, '--trace', script],
-    { encoding: 'utf8' });
-  return stdout.trim().split('\n').map((line) => JSON.parse(line));
-}
-
-// The notation's key names as Playwright names the keys.
-const NAMED = {
-  Enter: 'Enter', Esc: 'Escape', Tab: 'Tab', BS: 'Backspace', Del: 'Delete', Ins: 'Insert',
-  Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown', Home: 'Home', End: 'End',
-  Space: 'Space', Shift: 'Shift', Ctrl: 'Control', F1: 'F1',
-};
-const CLICKED = {
-  Abs: '#IDC_ABS', Day: '#IDC_DAY', Hour: '#IDC_HOUR', Min: '#IDC_MIN', Sec: '#IDC_SEC', Sign: '#IDC_SIGN_BUTTON',
-};
-
-function playwrightKey(name) {
-  const parts = name.split('+');
-  const last = parts.pop();
-  const key = NAMED[last] ?? (/^[A-Z]$/.test(last) ? `Key${last}` : null);
-  if (!key || parts.some((m) => m !== 'Shift' && m !== 'Ctrl')) throw new Error(`no key for {${name}}`);
-  return [...parts.map((m) => (m === 'Ctrl' ? 'Control' : m)), key].join('+');
-}
-
-// One key of a script as a person gives it to the page.
+// One key of a script as a person gives it to the page, and then the
+// program idle again.
 async function play(page, key) {
-  const braced = /^\{(\w+):(.*)\}$/.exec(key) ?? /^\{([\w+]+)\}$/.exec(key);
-  if (!braced) {
-    // One key that gives the character, and nothing else: a Shift held
-    // for it would be a key of its own ({Shift}), which the window hears
-    // (Caps Lock gives a capital, the keypad '*' and '+', a Japanese
-    // keyboard ':', all without Shift). A character no key types comes as
-    // an input method's text.
-    const ch = key === '{{' ? '{' : key;
-    if (!keyOfCharacter(ch)) await page.keyboard.insertText(ch);
-    else await page.keyboard.press(ch === ' ' ? 'Space' : ch);
-  } else if (braced[1] === 'click') {
-    await page.click(CLICKED[braced[2]]);
-  } else if (braced[1] === 'clip') {
-    await page.evaluate((text) => navigator.clipboard.writeText(text), braced[2]);
-  } else if (braced[1] !== 'answer') {
-    // {answer:...} is no key: the box it answers is answered below.
-    await page.keyboard.press(playwrightKey(braced[1]));
-  }
+  await playKey(page, key);
   await untilIdle(page);
 }
 
@@ -154,7 +90,7 @@ const web = useBrowser({ root: SITE });
 const cases = await Promise.all(randomScripts(SEED, SCRIPTS).map(async ({ name, script }, n) => {
   const language = n % 2 ? 'en' : 'ja';
   const played = playable(script);
-  return { name, language, played, lines: await trace(played, language) };
+  return { name, language, played, lines: await calcTrace(played, language) };
 }));
 
 for (const { name, language, played, lines } of cases) {

@@ -3,7 +3,9 @@
 // and idle, the keys a person presses on a US keyboard, and every control
 // read back from the page and from the accessibility tree.
 import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
 import path from 'node:path';
+import { promisify } from 'node:util';
 import { hasJapanese, missingCharacters } from '../faces.mjs';
 
 // The site the web build assembles (ZEITEL_SITE for another one).
@@ -51,6 +53,78 @@ export async function typeKeys(page, text) {
     const key = keyOfCharacter(ch);
     if (!key) throw new Error(`no key types ${JSON.stringify(ch)}`);
     await press(page, key);
+  }
+}
+
+// zeitel-calc.js (this build's zeitel-calc, ZEITEL_CALC_JS) and its trace
+// of a script: one object a step, the first before any key.
+const CALC = process.env.ZEITEL_CALC_JS
+  || path.join(process.env.ZEITEL_WEB_BUILD || path.join('build', 'wasm'), 'app', 'zeitel-calc', 'zeitel-calc.js');
+
+export async function calcTrace(script, language) {
+  const { stdout } = await promisify(execFile)(process.execPath, [CALC, '--lang', language, '--trace', script],
+    { encoding: 'utf8' });
+  return stdout.trim().split('\n').map((line) => JSON.parse(line));
+}
+
+// The script notation's keys: a character, '{{', or a name in braces.
+export function scriptKeys(script) {
+  const keys = [];
+  for (let i = 0; i < script.length;) {
+    if (script.startsWith('{{', i)) {
+      keys.push('{{');
+      i += 2;
+    } else if (script[i] === '{') {
+      const end = script.indexOf('}', i);
+      keys.push(script.slice(i, end + 1));
+      i = end + 1;
+    } else {
+      const ch = String.fromCodePoint(script.codePointAt(i));
+      keys.push(ch);
+      i += ch.length;
+    }
+  }
+  return keys;
+}
+
+// The notation's key names as Playwright names the keys.
+const NAMED = {
+  Enter: 'Enter', Esc: 'Escape', Tab: 'Tab', BS: 'Backspace', Del: 'Delete', Ins: 'Insert',
+  Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown', Home: 'Home', End: 'End',
+  Space: 'Space', Shift: 'Shift', Ctrl: 'Control', F1: 'F1',
+};
+export const CLICKED = {
+  Abs: '#IDC_ABS', Day: '#IDC_DAY', Hour: '#IDC_HOUR', Min: '#IDC_MIN', Sec: '#IDC_SEC', Sign: '#IDC_SIGN_BUTTON',
+};
+
+function playwrightKey(name) {
+  const parts = name.split('+');
+  const last = parts.pop();
+  const key = NAMED[last] ?? (/^[A-Z]$/.test(last) ? `Key${last}` : null);
+  if (!key || parts.some((m) => m !== 'Shift' && m !== 'Ctrl')) throw new Error(`no key for {${name}}`);
+  return [...parts.map((m) => (m === 'Ctrl' ? 'Control' : m)), key].join('+');
+}
+
+// One key of a script (the notation's: a character, a {name}, {click:...},
+// {clip:...}) as a person gives it to the page; {answer:...} is no key.
+export async function playKey(page, key) {
+  const braced = /^\{(\w+):(.*)\}$/.exec(key) ?? /^\{([\w+]+)\}$/.exec(key);
+  if (!braced) {
+    // One key that gives the character, and nothing else: a Shift held
+    // for it would be a key of its own ({Shift}), which the window hears
+    // (Caps Lock gives a capital, the keypad '*' and '+', a Japanese
+    // keyboard ':', all without Shift). A character no key types comes as
+    // an input method's text.
+    const ch = key === '{{' ? '{' : key;
+    if (!keyOfCharacter(ch)) await page.keyboard.insertText(ch);
+    else await page.keyboard.press(ch === ' ' ? 'Space' : ch);
+  } else if (braced[1] === 'click') {
+    await page.click(CLICKED[braced[2]]);
+  } else if (braced[1] === 'clip') {
+    await page.evaluate((text) => navigator.clipboard.writeText(text), braced[2]);
+  } else if (braced[1] !== 'answer') {
+    // {answer:...} is no key: the caller answers the box it is for.
+    await page.keyboard.press(playwrightKey(braced[1]));
   }
 }
 
