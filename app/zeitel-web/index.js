@@ -2,7 +2,35 @@
 // loads. The program writes to its streams only on a fault, which goes to
 // the console as an error; should it not start at all, the page says so,
 // in place of the window it showed while the program loaded.
+//
+// The program starts once the window the page holds has been drawn:
+// zeitel-start.js shows it and marks the page data-zeitel-drawn a frame
+// later, and this script, which runs after it, waits a frame of its own
+// should that never come. Started before, the program would keep the
+// browser from drawing the window; what is typed meanwhile waits for it.
+var zeitelLoaded = false;
+var zeitelDrawn = false;
+var zeitelStarted = false;
+function zeitelStart() {
+  zeitelDrawn = zeitelDrawn || document.documentElement.hasAttribute('data-zeitel-drawn');
+  if (zeitelStarted || !zeitelLoaded || !zeitelDrawn) return;
+  zeitelStarted = true;
+  Module.callMain();
+}
+new MutationObserver(zeitelStart)
+  .observe(document.documentElement, { attributes: true, attributeFilter: ['data-zeitel-drawn'] });
+requestAnimationFrame(function () {
+  setTimeout(function () {
+    zeitelDrawn = true;
+    zeitelStart();
+  }, 0);
+});
+
 var Module = {
+  onRuntimeInitialized: function () {
+    zeitelLoaded = true;
+    zeitelStart();
+  },
   print: function (text) { console.log(text); },
   printErr: function (text) { console.error(text); },
   onAbort: function () {

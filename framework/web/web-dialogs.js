@@ -153,13 +153,13 @@ mergeInto(LibraryManager.library, {
 
     // The site's own face, for a device that has none of the faces a
     // template's font names: the family the page's --site-face names (the
-    // site's style sheet says which), last before the generic family.
+    // site's style sheet says which, if it brings one), last before the
+    // generic family. As the property itself, so that nothing of the
+    // page's styles is worked out before the window is.
     withSiteFace: function (families) {
-      var face = getComputedStyle(document.documentElement).getPropertyValue('--site-face').trim();
-      if (!face) return families;
-      var generic = families.lastIndexOf(',');
-      if (generic < 0) return families + ', ' + face;
-      return families.slice(0, generic) + ', ' + face + families.slice(generic);
+      var at = families.lastIndexOf(',');
+      var generic = families.slice(at + 1).trim();
+      return families.slice(0, at + 1) + ' var(--site-face, ' + generic + '), ' + generic;
     },
 
     // A dialog's element: the main window (modal 0) in the page, a modal
@@ -334,11 +334,14 @@ mergeInto(LibraryManager.library, {
     },
 
     // The window scales down to a narrow screen: CSS zoom lays the text
-    // out again at the smaller size, so it stays sharp.
-    // The width is measured unscaled: what an element's own zoom does to
-    // its offsetWidth is not the same in every browser.
+    // out again at the smaller size, so it stays sharp. The width is
+    // measured unscaled: what an element's own zoom does to its offsetWidth
+    // is not the same in every browser. Where the screen is wide enough by
+    // far (a dialog's frame and caption are a few pixels wider than its
+    // client area), the page is not laid out for it.
     fit: function (d) {
       d.element.style.zoom = '';
+      if (parseFloat(d.client.style.width) + 64 < innerWidth - 16) return;
       var width = d.element.offsetWidth;
       var room = document.documentElement.clientWidth - 16;
       var zoom = width > room && width > 0 ? room / width : 1;

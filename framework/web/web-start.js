@@ -15,6 +15,11 @@
   'use strict';
   var html = document.documentElement;
   var templates = document.querySelectorAll('template[data-@PAGE@-window]');
+  // Once the window has been drawn (a frame's callbacks run just before it
+  // is painted), the page may start what would hold the frame back.
+  requestAnimationFrame(function () {
+    setTimeout(function () { html.setAttribute('data-@PAGE@-drawn', ''); }, 0);
+  });
   if (templates.length === 0) return;
 
   // As the page program picks (resources/LanguageChoice): the address's
@@ -42,26 +47,23 @@
     return q < 0 ? -Math.round(-q) : Math.round(q);
   }
 
-  function numbers(element) {
-    var text = element.getAttribute('data-@PAGE@-place');
-    element.removeAttribute('data-@PAGE@-place');
-    return text.split(' ').map(Number);
-  }
-
+  // A data attribute the build wrote for this script, taken away.
   function takeData(element, name) {
     var value = element.getAttribute('data-@PAGE@-' + name);
     element.removeAttribute('data-@PAGE@-' + name);
     return value;
   }
 
+  function numbers(element) {
+    return takeData(element, 'place').split(' ').map(Number);
+  }
+
   // The site's own face last before the generic family, as the program
   // gives the dialog font (ZeitelDialogs.withSiteFace).
   function withSiteFace(families) {
-    var face = getComputedStyle(html).getPropertyValue('--site-face').trim();
-    if (!face) return families;
-    var generic = families.lastIndexOf(',');
-    if (generic < 0) return families + ', ' + face;
-    return families.slice(0, generic) + ', ' + face + families.slice(generic);
+    var at = families.lastIndexOf(',');
+    var generic = families.slice(at + 1).trim();
+    return families.slice(0, at + 1) + ' var(--site-face, ' + generic + '), ' + generic;
   }
 
   // The base units as DialogUnits::FromMetrics takes them from the font:
@@ -102,9 +104,14 @@
     client.style.fontFamily = withSiteFace(takeData(dialog, 'families'));
     client.style.fontSize = Number(takeData(dialog, 'size')) + 'px';
     client.querySelectorAll('[data-@PAGE@-place]').forEach(function (e) { place(e, units); });
-    // Scaled down to a narrow screen, as ZeitelDialogs.fit does.
+    // Scaled down to a narrow screen, as ZeitelDialogs.fit does; where the
+    // screen is wide enough by far (the window's frame and caption are a
+    // few pixels wider than its client area), without laying the page out
+    // before it is drawn.
+    var room = innerWidth - 16;
+    if (mulDiv(size[0], units.x, 4) + 64 < room) return;
     var width = dialog.offsetWidth;
-    var room = html.clientWidth - 16;
+    room = html.clientWidth - 16;
     if (width > room && width > 0) dialog.style.zoom = String(room / width);
   }
 

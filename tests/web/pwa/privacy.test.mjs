@@ -149,5 +149,6 @@ web.test('without \'wasm-unsafe-eval\' the program cannot start: the policy allo
   await noteBreaches(page);
   await page.goto(`${strict.url}index.html`);
   await page.waitForSelector('#zeitel-fault:not([hidden])');
+  assert.equal(await page.$('#IDD_102'), null, 'the window shown while the program loaded goes with it');
   assert.deepEqual([...new Set(await breaches(page))], ['script-src wasm-eval']);
 });
