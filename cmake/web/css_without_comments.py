@@ -10,12 +10,9 @@ import re
 import sys
 
 
-def main(source, target):
-    with open(source, encoding="utf-8") as f:
-        text = f.read()
-    text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
-    lines = [line.rstrip() for line in text.split("\n")]
-    kept = "\n".join(line for line in lines if line.strip()) + "\n"
+def write_if_changed(target, kept):
+    """Writes kept to target unless it holds that already (so that what
+    depends on it is not made again)."""
     try:
         with open(target, encoding="utf-8") as f:
             if f.read() == kept:
@@ -25,6 +22,14 @@ def main(source, target):
     with open(target, "w", encoding="utf-8", newline="\n") as f:
         f.write(kept)
     return 0
+
+
+def main(source, target):
+    with open(source, encoding="utf-8") as f:
+        text = f.read()
+    text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
+    lines = [line.rstrip() for line in text.split("\n")]
+    return write_if_changed(target, "\n".join(line for line in lines if line.strip()) + "\n")
 
 
 if __name__ == "__main__":
