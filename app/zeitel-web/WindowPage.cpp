@@ -50,6 +50,14 @@ Opened Read(const DialogTemplate& tmpl, const DialogDriver& driver) {
     return opened;
 }
 
+// The window's small icon, as the page's backend draws it in the caption.
+RgbaPicture SmallIcon(const ApplicationResources& resources) {
+    for (const IconPicture& picture : resources.IconPictures(IDR_MAINFRAME))
+        if (picture.size == 16)
+            return ReadXpm(picture.xpm);
+    return {};
+}
+
 std::string WindowIn(Language language, const std::string& prefix) {
     SetProgramLanguage(language);
     const ApplicationResources& resources = ProgramResources();
@@ -69,8 +77,11 @@ std::string WindowIn(Language language, const std::string& prefix) {
     }
     SetPlatform(nullptr);
     const std::string code = language == Language::English ? "en" : "ja";
-    const WebMarkupPage page{prefix, code,
-                             std::string(resources.Text(FrameworkText::CloseMenuItem))};
+    WebMarkupPage page;
+    page.prefix = prefix;
+    page.language = code;
+    page.closeText = std::string(resources.Text(FrameworkText::CloseMenuItem));
+    page.captionIcon = SmallIcon(resources);
     return "<template data-" + prefix + "-window=\"" + code + "\">" +
            WebMarkup::Dialog(*tmpl, resources, opened.state, opened.focusIndex, page) +
            "</template>";

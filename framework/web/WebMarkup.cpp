@@ -4,6 +4,7 @@
 #include "framework/types/DialogTemplate.h"
 #include "framework/web/WebProtocol.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 
@@ -144,8 +145,35 @@ std::string Control(const Names& names, std::size_t index, const ControlTemplate
            Named(control) + ">" + WebMarkup::WithMnemonic(state.text, prefix) + "</span>";
 }
 
+std::string Base64(const std::vector<std::uint8_t>& bytes) {
+    static constexpr char kDigits[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t left = bytes.size() - i;
+        const unsigned group = (unsigned{bytes[i]} << 16) |
+                               (left > 1 ? unsigned{bytes[i + 1]} << 8 : 0U) |
+                               (left > 2 ? unsigned{bytes[i + 2]} : 0U);
+        out += kDigits[(group >> 18) & 63];
+        out += kDigits[(group >> 12) & 63];
+        out += left > 1 ? kDigits[(group >> 6) & 63] : '=';
+        out += left > 2 ? kDigits[group & 63] : '=';
+    }
+    return out;
+}
+
+// The caption's icon canvas, with its pixels (RGBA, base64) for the start
+// script where there is a picture.
+std::string CaptionIcon(const Names& names, const RgbaPicture& icon) {
+    std::string out =
+        "<canvas" + Attribute("class", names.Class("caption-icon")) + " width=\"16\" height=\"16\"";
+    if (!icon.pixels.empty() && icon.width == icon.height)
+        out += Attribute(names.Data("icon"), Base64(icon.pixels));
+    return out + "></canvas>";
+}
+
 std::string CaptionBar(const Names& names, const std::string& dialogId, std::string_view caption,
-                       std::string_view closeText) {
+                       std::string_view closeText, const RgbaPicture& icon) {
     std::string closeName;
     for (std::size_t i = 0; i < closeText.size(); ++i) {
         if (closeText[i] == '&' && i + 1 < closeText.size())
@@ -154,9 +182,8 @@ std::string CaptionBar(const Names& names, const std::string& dialogId, std::str
     }
     return "<div" + Attribute("class", names.Class("caption")) + "><button type=\"button\"" +
            Attribute("class", names.Class("caption-menu")) +
-           " tabindex=\"-1\" aria-haspopup=\"menu\"" + Attribute("aria-label", caption) +
-           "><canvas" + Attribute("class", names.Class("caption-icon")) +
-           " width=\"16\" height=\"16\"></canvas></button><span" +
+           " tabindex=\"-1\" aria-haspopup=\"menu\"" + Attribute("aria-label", caption) + ">" +
+           CaptionIcon(names, icon) + "</button><span" +
            Attribute("class", names.Class("caption-text")) +
            Attribute("id", dialogId + "-caption") + ">" + WebMarkup::Escaped(caption) +
            "</span><button type=\"button\"" + Attribute("class", names.Class("caption-close")) +
@@ -235,7 +262,7 @@ std::string WebMarkup::Dialog(const DialogTemplate& tmpl, const ApplicationResou
                       Attribute(names.Data("size"), Number(layout.fontPixels)) +
                       Attribute(names.Data("place"), Units({tmpl.cx, tmpl.cy})) +
                       Attribute(names.Data("focus"), std::to_string(focusIndex)) + ">";
-    out += CaptionBar(names, layout.elementId, layout.caption, page.closeText);
+    out += CaptionBar(names, layout.elementId, layout.caption, page.closeText, page.captionIcon);
     out += "<div" + Attribute("class", names.Class("client")) + ">";
     for (std::size_t i = 0; i < layout.controls.size(); ++i) {
         const WebControlLayout& control = layout.controls[i];

@@ -8,6 +8,7 @@
 // focus goes. Pure code: a build step writes the page with it.
 
 #include "framework/web/WebLayout.h"
+#include "framework/web/XpmPicture.h"
 
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ struct WebMarkupPage {
     std::string language;
     // The close box's name, the framework's "Close" item with its '&'.
     std::string closeText;
+    // The caption's small icon (square), which the start script draws;
+    // none when empty.
+    RgbaPicture captionIcon;
 };
 
 namespace WebMarkup {

@@ -119,7 +119,18 @@
     return outer && (outer.matches('input, button') ? outer : outer.querySelector('input, button'));
   }
 
+  // The caption's small icon, as the program draws it.
+  function drawIcon(canvas) {
+    var bytes = atob(takeData(canvas, 'icon'));
+    var pixels = new Uint8ClampedArray(bytes.length);
+    for (var i = 0; i < bytes.length; ++i) pixels[i] = bytes.charCodeAt(i);
+    var size = Math.round(Math.sqrt(pixels.length / 4));
+    canvas.getContext('2d').putImageData(new ImageData(pixels, size, size), 0, 0);
+  }
+
   layOut();
+  var icon = dialog.querySelector('[data-@PAGE@-icon]');
+  if (icon) drawIcon(icon);
   var focus = focusable(dialog.querySelector('[data-index="' + takeData(dialog, 'focus') + '"]'));
   if (focus) focus.focus({ preventScroll: true });
 

@@ -47,8 +47,12 @@ TEST(WebMarkup, TextsAreEscapedWhereverTheyLand) {
     tmpl.cx = 40;
     tmpl.cy = 20;
     tmpl.controls = {edit};
-    const std::string markup = WebMarkup::Dialog(tmpl, ProgramResources(), {{"1<2 & \"3\"", false}},
-                                                 0, {"p", "en", "&Close"});
+    WebMarkupPage page;
+    page.prefix = "p";
+    page.language = "en";
+    page.closeText = "&Close";
+    const std::string markup =
+        WebMarkup::Dialog(tmpl, ProgramResources(), {{"1<2 & \"3\"", false}}, 0, page);
     EXPECT_NE(markup.find(">&lt;a &amp; &quot;b&quot;&gt;</span>"), std::string::npos) << markup;
     EXPECT_NE(markup.find("aria-label=\"&lt;a &amp; &quot;b&quot;&gt;\""), std::string::npos);
     EXPECT_NE(markup.find("value=\"1&lt;2 &amp; &quot;3&quot;\""), std::string::npos);
@@ -60,8 +64,10 @@ TEST(WebMarkup, TextsAreEscapedWhereverTheyLand) {
 
 TEST(WebMarkup, EveryControlOfTheAboutBoxWhereTheStartScriptFindsIt) {
     const DialogTemplate& t = *FindDialogTemplate(IDD_ABOUTBOX);
-    const std::string markup =
-        WebMarkup::Dialog(t, ProgramResources(), {}, -1, {"zeitel", "ja", "x"});
+    WebMarkupPage page;
+    page.prefix = "zeitel";
+    page.language = "ja";
+    const std::string markup = WebMarkup::Dialog(t, ProgramResources(), {}, -1, page);
     std::size_t at = 0;
     for (std::size_t i = 0; i < t.controls.size(); ++i) {
         const ControlTemplate& c = t.controls[i];

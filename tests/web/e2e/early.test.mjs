@@ -60,10 +60,20 @@ for (const language of ['ja', 'en']) {
       const shown = await windowShape(page);
       assert.equal(await page.evaluate(() => document.documentElement.lang), language);
       assert.deepEqual(controlsOf(await readControls(page)), AT_START, 'the window shows how it starts');
+      // The caption icon's picture, and a blank one of its size.
+      const icon = () => page.evaluate(() => {
+        const canvas = document.querySelector('#IDD_102 .zeitel-caption-icon');
+        const blank = document.createElement('canvas');
+        [blank.width, blank.height] = [canvas.width, canvas.height];
+        return [canvas.toDataURL(), blank.toDataURL()];
+      });
+      const [iconShown, blank] = await icon();
+      assert.notEqual(iconShown, blank, 'the caption shows its icon from the start');
       await page.evaluate(() => { window.keptInput = document.getElementById('IDC_INPUT'); });
       await release();
       assert.ok(await page.evaluate(() => window.keptInput === document.getElementById('IDC_INPUT')),
         'the same input line, focus and all');
+      assert.equal((await icon())[0], iconShown, 'the icon the program draws is the one shown');
       const adopted = await windowShape(page);
       const prebuilt = (s) => s.map((e) => ({ ...e, attributes: e.attributes.filter((a) => !/^data-zeitel-/.test(a)) }));
       assert.deepEqual(adopted, prebuilt(shown), 'nothing moved or changed when the program took it over');
