@@ -6,8 +6,10 @@
 // The program starts once the window the page holds has been drawn:
 // zeitel-start.js shows it and marks the page data-zeitel-drawn a frame
 // later, and this script, which runs after it, waits a frame of its own
-// should that never come. Started before, the program would keep the
-// browser from drawing the window; what is typed meanwhile waits for it.
+// should that never come (and a quarter of a second in a tab that is not
+// shown, which draws no frames). Started before, the program would keep
+// the browser from drawing the window; what is typed meanwhile waits for
+// it.
 var zeitelLoaded = false;
 var zeitelDrawn = false;
 var zeitelStarted = false;
@@ -19,12 +21,12 @@ function zeitelStart() {
 }
 new MutationObserver(zeitelStart)
   .observe(document.documentElement, { attributes: true, attributeFilter: ['data-zeitel-drawn'] });
-requestAnimationFrame(function () {
-  setTimeout(function () {
-    zeitelDrawn = true;
-    zeitelStart();
-  }, 0);
-});
+function zeitelAnyway() {
+  zeitelDrawn = true;
+  zeitelStart();
+}
+requestAnimationFrame(function () { setTimeout(zeitelAnyway, 0); });
+setTimeout(zeitelAnyway, 250);
 
 var Module = {
   onRuntimeInitialized: function () {
