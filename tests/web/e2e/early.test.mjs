@@ -107,6 +107,28 @@ for (const [locale, query, expected] of [['en-US', '', 'en'], ['de-DE', '', 'ja'
     });
 }
 
+// A page that holds the window in Japanese only: an English program
+// makes its own in place of the one shown, and what was typed into that
+// one reaches the program's all the same.
+web.test('en: a window held in another language is replaced, and what was typed in it is kept',
+  async ({ page, url }) => {
+    await page.route('**/index.html*', async (route) => {
+      const response = await route.fetch();
+      const body = (await response.text()).replace(/<template data-zeitel-window="en"[^]*?<\/template>/, '');
+      await route.fulfill({ response, body });
+    });
+    const lines = await calcTrace('1:30+45{Enter}', 'en');
+    const release = await openHeld(page, url, '?lang=en');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'ja');
+    for (const key of scriptKeys('1:30+45{Enter}')) await playKey(page, key);
+    await page.evaluate(() => { window.keptInput = document.getElementById('IDC_INPUT'); });
+    await release();
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+    assert.ok(await page.evaluate(() => window.keptInput !== document.getElementById('IDC_INPUT')));
+    assert.deepEqual(controlsOf(await readControls(page)), controlsOf(lines.at(-1)));
+    assert.equal(await page.locator('.zeitel-dialog').count(), 1);
+  });
+
 // Scripts typed the moment the input line exists, with the program not
 // yet fetched: [script, language].
 const SCRIPTS = [
