@@ -1,5 +1,6 @@
 #include "framework/web/WebMarkup.h"
 
+#include "framework/shared/DialogManager.h"
 #include "framework/types/ApplicationResources.h"
 #include "framework/types/DialogTemplate.h"
 #include "framework/web/WebProtocol.h"
@@ -99,16 +100,13 @@ std::string Check(const Names& names, const std::string& positioned,
                   const std::string& dialogId, std::size_t index) {
     const std::string id =
         control.symbol.empty() ? dialogId + "-" + std::to_string(index) : control.symbol;
-    const std::string label =
-        WebMarkup::WithMnemonic(state.text, (control.flags & kDomNoPrefix) == 0);
+    const bool prefix = (control.flags & kDomNoPrefix) == 0;
+    const std::string label = WebMarkup::WithMnemonic(state.text, prefix);
     std::string out = "<span" + Attribute("class", names.Class("check")) + positioned +
                       "><input type=\"checkbox\"" + Attribute("id", id) + Focusable(control);
-    if (const std::size_t u = label.find("<u>"); u != std::string::npos) {
-        const char letter = label[u + 3];
-        const char upper =
-            letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
-        out += Attribute("aria-keyshortcuts", std::string("Alt+") + upper);
-    }
+    // The key the dialog manager answers to, as the page's library names it.
+    if (const unsigned key = prefix ? DialogManager::MnemonicKey(state.text) : 0)
+        out += Attribute("aria-keyshortcuts", std::string("Alt+") + static_cast<char>(key));
     out += Named(control) + (state.checked ? " checked" : "") + ">";
     return out + "<label" + Attribute("for", id) + ">" + label + "</label></span>";
 }
@@ -172,14 +170,20 @@ std::string CaptionIcon(const Names& names, const RgbaPicture& icon) {
     return out + "></canvas>";
 }
 
+// A menu item's text as its name: each '&' gives way to the character after
+// it (as the page's library reads it, ZeitelText.plain).
+std::string WithoutMarks(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        out += text[i];
+    }
+    return out;
+}
+
 std::string CaptionBar(const Names& names, const std::string& dialogId, std::string_view caption,
                        std::string_view closeText, const RgbaPicture& icon) {
-    std::string closeName;
-    for (std::size_t i = 0; i < closeText.size(); ++i) {
-        if (closeText[i] == '&' && i + 1 < closeText.size())
-            ++i;
-        closeName += closeText[i];
-    }
     return "<div" + Attribute("class", names.Class("caption")) + "><button type=\"button\"" +
            Attribute("class", names.Class("caption-menu")) +
            " tabindex=\"-1\" aria-haspopup=\"menu\"" + Attribute("aria-label", caption) + ">" +
@@ -187,7 +191,8 @@ std::string CaptionBar(const Names& names, const std::string& dialogId, std::str
            Attribute("class", names.Class("caption-text")) +
            Attribute("id", dialogId + "-caption") + ">" + WebMarkup::Escaped(caption) +
            "</span><button type=\"button\"" + Attribute("class", names.Class("caption-close")) +
-           " tabindex=\"-1\"" + Attribute("aria-label", closeName) + ">\u00d7</button></div>";
+           " tabindex=\"-1\"" + Attribute("aria-label", WithoutMarks(closeText)) +
+           ">\u00d7</button></div>";
 }
 
 // The font's size exactly, for the start script to give the page as the

@@ -3,11 +3,14 @@
 // them, and the About box (a template with an icon, a frame and labels
 // without ids) with each control where the page's start script finds it.
 #include "framework/web/WebMarkup.h"
+#include "framework/shared/DialogManager.h"
 #include "framework/types/DialogTemplate.h"
 #include "resources/ProgramResources.h"
 #include "resources/Resources.h"
 
 #include <gtest/gtest.h>
+
+#include <cctype>
 
 namespace {
 
@@ -28,8 +31,15 @@ TEST(WebMarkup, MnemonicsAsTheDialogManagerReadsThem) {
         {"&A", false, "&amp;A"},
         {"\"q\"", false, "&quot;q&quot;"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(WebMarkup::WithMnemonic(c.text, c.prefix), c.markup) << c.text;
+    for (const auto& c : cases) {
+        const std::string markup = WebMarkup::WithMnemonic(c.text, c.prefix);
+        EXPECT_EQ(markup, c.markup) << c.text;
+        // The letter underlined is the key the dialog manager answers to.
+        const std::size_t u = markup.find("<u>");
+        const unsigned shown =
+            u == std::string::npos ? 0 : std::toupper(static_cast<unsigned char>(markup[u + 3]));
+        EXPECT_EQ(shown, c.prefix ? DialogManager::MnemonicKey(c.text) : 0U) << c.text;
+    }
 }
 
 TEST(WebMarkup, TextsAreEscapedWhereverTheyLand) {
