@@ -7,7 +7,8 @@
 // The site comes from ZEITEL_WEB_BUILD (the web preset's build folder), by
 // default the wasm folder beside BUILD_DIR (build/wasm beside build/bench);
 // it is copied into a folder of the run's own, next to the floor page, and
-// served from there on 127.0.0.1 by scripts/web-server.mjs. Chromium is the
+// served from there on 127.0.0.1 by scripts/web-server.mjs (the page with
+// the headers of the site's _headers, the floor without). Chromium is the
 // system's, driven by playwright-core (tests/web/browser.mjs), and it and
 // the server are ended when the run ends.
 //
@@ -45,6 +46,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
+import { headersForEveryPath, headersForOnePath } from '../scripts/web-server.mjs';
 import { openBrowser } from '../tests/web/browser.mjs';
 
 const MIB = 1024 * 1024;
@@ -535,7 +537,13 @@ async function main([buildDir, outDir]) {
   // Served cross-origin isolated (both pages alike), so that the page's
   // clock is precise to microseconds rather than a tenth of a millisecond.
   const isolated = { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' };
-  const session = await openBrowser({ root: site, headers: isolated, timeout: 20 * 60_000 });
+  // The page with the headers its site asks a server to send (_headers:
+  // its policy, and what it asks for as preloads), as `make web-run` and
+  // the hosts that read the file send them; the floor with none of them.
+  const file = path.join(site, '_headers');
+  const page = { ...headersForEveryPath(file), ...headersForOnePath(file)['/index.html'] };
+  const session = await openBrowser({ root: site, headers: isolated, pathHeaders: { '/index.html': page },
+    timeout: 20 * 60_000 });
   try {
     const browser = session.browser.version();
     log(`Chromium ${browser}, site ${built}`);

@@ -7,7 +7,8 @@
 //
 // --headers FILE sends the headers a _headers file (the form Netlify and
 // Cloudflare Pages read, as the web build writes it) gives every path
-// ("/*"), as `make web-run` does with the site's own.
+// ("/*") and those it gives one path ("/index.html"), as `make web-run`
+// does with the site's own.
 //
 // prints the folder's address (http://127.0.0.1:PORT/) alone on the first
 // line of its output, then one line a request on the error stream (not with
@@ -130,10 +131,12 @@ function entityTag(stat) {
 }
 
 // Starts serving `root`. Options: port (0, a free one), headers (an object
-// of extra response headers), onRequest(entry) called after each response.
+// of extra response headers), pathHeaders (more of them for one path each:
+// { '/index.html': { Link: ... } }, matched by the request's path without
+// its query), onRequest(entry) called after each response.
 // Resolves to { url, port, root, requests, close() }; requests holds every
 // request so far as { method, path, status, bytes, type }.
-export async function startWebServer(root, { port = 0, headers = {}, onRequest } = {}) {
+export async function startWebServer(root, { port = 0, headers = {}, pathHeaders = {}, onRequest } = {}) {
   const realRoot = await fsp.realpath(root);
   if (!(await fsp.stat(realRoot)).isDirectory()) throw new Error(`${root} is not a folder`);
   const requests = [];
@@ -143,6 +146,8 @@ export async function startWebServer(root, { port = 0, headers = {}, onRequest }
     const entry = { method: req.method, path: req.url, status: 0, bytes: 0, type: '' };
     const finish = (status, head, body) => {
       for (const [name, value] of extra) res.setHeader(name, value);
+      const own = Object.hasOwn(pathHeaders, pathOf(req.url)) ? pathHeaders[pathOf(req.url)] : {};
+      for (const [name, value] of Object.entries(own)) res.setHeader(name, value);
       res.writeHead(status, { 'Cache-Control': 'no-cache', 'X-Content-Type-Options': 'nosniff', ...head });
       entry.status = status;
       entry.type = head['Content-Type'] ?? '';
@@ -221,26 +226,43 @@ function usage(message) {
 
 const HEADER = /^([!#$%&'*+.^_`|~0-9A-Za-z-]+):\s*(.*)$/;
 
-// The headers a _headers file gives every path: the indented lines of its
-// "/*" block. Throws when it cannot be read or a line is no header.
-export function headersForEveryPath(file) {
-  const headers = {};
-  let inBlock = false;
+function pathOf(url) {
+  return String(url).split(/[?#]/)[0];
+}
+
+// The blocks of a _headers file: a Map from each path pattern ("/*",
+// "/index.html") to its headers, the indented lines below it. Throws when
+// it cannot be read or a line is no header.
+export function headersByPath(file) {
+  const blocks = new Map();
+  let block = null;
   for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
     if (line.startsWith('#') || line.trim() === '') continue;
     if (!/^\s/.test(line)) {
-      inBlock = line.trim() === '/*';
+      const pattern = line.trim();
+      if (!blocks.has(pattern)) blocks.set(pattern, {});
+      block = blocks.get(pattern);
       continue;
     }
     const match = HEADER.exec(line.trim());
     if (!match) throw new Error(`${file}: a header is 'Name: value', not ${JSON.stringify(line.trim())}`);
-    if (inBlock) headers[match[1]] = match[2];
+    if (block) block[match[1]] = match[2];
   }
-  return headers;
+  return blocks;
+}
+
+// The headers a _headers file gives every path: its "/*" block.
+export function headersForEveryPath(file) {
+  return headersByPath(file).get('/*') ?? {};
+}
+
+// Those it gives one path each (a block with no wildcard or placeholder).
+export function headersForOnePath(file) {
+  return Object.fromEntries([...headersByPath(file)].filter(([pattern]) => !/[*:]/.test(pattern)));
 }
 
 function parseArguments(argv) {
-  const options = { port: 0, headers: {}, log: null, quiet: false, root: null };
+  const options = { port: 0, headers: {}, pathHeaders: {}, log: null, quiet: false, root: null };
   for (let i = 0; i < argv.length; ++i) {
     const arg = argv[i];
     const value = () => (i + 1 < argv.length ? argv[++i] : usage(`${arg} needs a value`));
@@ -255,6 +277,7 @@ function parseArguments(argv) {
       const file = value();
       try {
         Object.assign(options.headers, headersForEveryPath(file));
+        Object.assign(options.pathHeaders, headersForOnePath(file));
       } catch (error) {
         usage(error.code ? `cannot read ${file}` : error.message);
       }
@@ -282,6 +305,7 @@ async function main(argv) {
     server = await startWebServer(options.root, {
       port: options.port,
       headers: options.headers,
+      pathHeaders: options.pathHeaders,
       onRequest(entry) {
         if (!options.quiet) process.stderr.write(`${entry.method} ${entry.path} ${entry.status}\n`);
         log?.write(`${JSON.stringify(entry)}\n`);

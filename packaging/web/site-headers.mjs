@@ -10,6 +10,7 @@
 // nothing inline, with what only a header can say (frame-ancestors), and
 // with the digest of each inline style block of the site's other pages
 // (the help page's), so that those are allowed and nothing else is. The
+// page comes with what it asks for as preloads (pagePreloads). The
 // service worker is fetched anew on each visit (no-cache), so that a new
 // build is found.
 import crypto from 'node:crypto';
@@ -47,14 +48,42 @@ export function sitePolicy(site) {
   return directives.join('; ');
 }
 
+// What the page asks for as it is read (its style sheets, scripts and
+// preloads, in its order), as one Link header of preloads: the browser
+// asks for them as soon as the page's answer comes, before it reads the
+// page. The policy in the page holds the browser's look-ahead for such
+// requests back until the page has been read that far (about 4 ms on a
+// first visit); where the server sends this header, that costs nothing.
+export function pagePreloads(html) {
+  const links = new Map();
+  const page = html.replace(/<!--[\s\S]*?-->/g, '');
+  for (const tag of page.matchAll(/<(link|script)\s([^>]*)>/gi)) {
+    const attributes = new Map([...tag[2].matchAll(/([a-z-]+)(?:="([^"]*)")?/gi)]
+      .map((a) => [a[1].toLowerCase(), a[2] ?? '']));
+    const rel = attributes.get('rel');
+    const href = tag[1].toLowerCase() === 'script' ? attributes.get('src') : attributes.get('href');
+    if (!href || links.has(href)) continue;
+    if (tag[1].toLowerCase() === 'script') links.set(href, 'as=script');
+    else if (rel === 'stylesheet') links.set(href, 'as=style');
+    else if (rel === 'preload') {
+      const type = attributes.has('type') ? `; type="${attributes.get('type')}"` : '';
+      links.set(href, `as=${attributes.get('as')}${type}${attributes.has('crossorigin') ? '; crossorigin' : ''}`);
+    }
+  }
+  return [...links].map(([href, how]) => `<${href}>; rel=preload; ${how}`).join(', ');
+}
+
 // [[path pattern, [[name, value], ...]], ...]
 export function siteHeaders(site) {
+  const preloads = pagePreloads(fs.readFileSync(path.join(site, 'index.html'), 'utf8'));
   return [
     ['/*', [
       ['Content-Security-Policy', sitePolicy(site)],
       ['X-Content-Type-Options', 'nosniff'],
       ['Referrer-Policy', 'no-referrer'],
     ]],
+    ['/', [['Link', preloads]]],
+    ['/index.html', [['Link', preloads]]],
     ['/service-worker.js', [['Cache-Control', 'no-cache']]],
   ];
 }

@@ -326,16 +326,17 @@ export class BrowserSession {
 // Starts a session. Options:
 //   root      a folder to serve (the session's server); none: no server
 //   headers   extra response headers of that server
+//   pathHeaders  more of them for one path each ({ '/index.html': {...} })
 //   timeout   ms after which the whole session is ended by force and the
 //             process exits with 124 (default ZEITEL_WEB_TIMEOUT seconds,
 //             which the CTest functions set a little below the test's own
 //             limit; none if unset)
 //   args      more Chromium flags
-export async function openBrowser({ root, headers, timeout, args = [] } = {}) {
+export async function openBrowser({ root, headers, pathHeaders, timeout, args = [] } = {}) {
   installHandlers();
   const id = `${process.pid}-${crypto.randomBytes(6).toString('hex')}`;
   const servers = [];
-  if (root) servers.push(await startWebServer(root, { headers }));
+  if (root) servers.push(await startWebServer(root, { headers, pathHeaders }));
   let browser;
   try {
     browser = await chromium.launch({

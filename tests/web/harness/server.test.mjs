@@ -165,8 +165,8 @@ test('the request log holds every request with its answer', async () => {
 
 test('the command line prints the address, serves with its headers, logs, and stops on SIGTERM', async () => {
   const log = path.join(top, 'requests.jsonl');
-  // A _headers file as the web build writes it: only the "/*" block goes
-  // with every response.
+  // A _headers file as the web build writes it: the "/*" block goes with
+  // every response, a path's own block with that path's alone.
   const headersFile = path.join(top, '_headers');
   fs.writeFileSync(headersFile, ['# the site\'s headers', '/*', "  Content-Security-Policy: default-src 'self'",
     '  Referrer-Policy: no-referrer', '/zeitel.js', '  X-Only-Script: yes', ''].join('\n'));
@@ -184,13 +184,16 @@ test('the command line prints the address, serves with its headers, logs, and st
     assert.equal(res.headers['content-security-policy'], "default-src 'self'");
     assert.equal(res.headers['referrer-policy'], 'no-referrer');
     assert.equal(res.headers['x-only-script'], undefined);
+    const script = await request(Number(new URL(url).port), '/zeitel.js?v=1');
+    assert.equal(script.headers['x-only-script'], 'yes');
+    assert.equal(script.headers['referrer-policy'], 'no-referrer');
   } finally {
     child.kill('SIGTERM');
   }
   const code = await new Promise((resolve) => child.once('exit', resolve));
   assert.equal(code, 0);
   const logged = fs.readFileSync(log, 'utf8').trim().split('\n').map((line) => JSON.parse(line));
-  assert.deepEqual(logged.map((e) => `${e.method} ${e.path} ${e.status}`), ['GET /zeitel.wasm 200']);
+  assert.deepEqual(logged.map((e) => `${e.method} ${e.path} ${e.status}`), ['GET /zeitel.wasm 200', 'GET /zeitel.js?v=1 200']);
 });
 
 test('the command line refuses what it cannot serve', async () => {

@@ -9,14 +9,15 @@
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { siteFiles, WORKER } from '../../../app/zeitel-web/pwa/offline-site.mjs';
-import { headersForEveryPath } from '../../../scripts/web-server.mjs';
+import { headersForEveryPath, headersForOnePath } from '../../../scripts/web-server.mjs';
 import { useBrowser } from '../web-test.mjs';
 import { SITE, openZeitel, press, quitZeitel, untilKept } from './app-page.mjs';
 
 // What `make web-run` sends (web-server.mjs --headers SITE/_headers).
 const SENT = headersForEveryPath(path.join(SITE, '_headers'));
+const SENT_FOR_PATH = headersForOnePath(path.join(SITE, '_headers'));
 const POLICY = SENT['Content-Security-Policy'];
-const web = useBrowser({ root: SITE, headers: SENT });
+const web = useBrowser({ root: SITE, headers: SENT, pathHeaders: SENT_FOR_PATH });
 
 // Every page of the context notes each breach of its policy.
 async function noteBreaches(page) {
@@ -95,12 +96,12 @@ web.test('a whole session asks only for the site\'s own files and keeps nothing 
 
 // Sent by the server as `make web-run` sends it, and the page's own alone,
 // for a host that sends no header.
-for (const [how, headers] of [['sent by the server', SENT], ['in the page alone', {}]]) {
+for (const [how, headers, pathHeaders] of [['sent by the server', SENT, SENT_FOR_PATH], ['in the page alone', {}, {}]]) {
   web.test(`the policy ${how} is in force: no eval, no inline script, nothing from elsewhere`, {
     expectMessages: ['Executing inline script violates', "Connecting to 'http://localhost:9/' violates",
       'Refused to connect'],
   }, async ({ page, session }) => {
-    const server = await session.serve(SITE, { headers });
+    const server = await session.serve(SITE, { headers, pathHeaders });
     await noteBreaches(page);
     await openZeitel(page, `${server.url}index.html`);
     const sent = (await page.request.get(`${server.url}index.html`)).headers()['content-security-policy'];
@@ -110,6 +111,25 @@ for (const [how, headers] of [['sent by the server', SENT], ['in the page alone'
       ['connect-src', 'script-src', 'script-src-elem']);
   });
 }
+
+// The page's answer names what the page asks for as it is read, so that
+// the browser asks at once; each file goes once (a preload that did not
+// match the page's own request would be fetched twice). No service worker
+// here, which would fetch the site again to keep it.
+web.test('the page comes with what it asks for as preloads, each fetched once', {
+  context: { serviceWorkers: 'block' },
+  expectMessages: ['Service Worker registration blocked'],
+}, async ({ page, session }) => {
+  const server = await session.serve(SITE, { headers: SENT, pathHeaders: SENT_FOR_PATH });
+  await openZeitel(page, `${server.url}index.html?lang=ja`);
+  const link = (await page.request.get(`${server.url}index.html`)).headers().link ?? '';
+  const preloaded = [...link.matchAll(/<([^>]+)>/g)].map((m) => `/${m[1]}`);
+  for (const file of ['/zeitel-window.css', '/zeitel-start.js', '/zeitel.js', '/zeitel.wasm']) {
+    assert.ok(preloaded.includes(file), `${file} in ${link}`);
+  }
+  const asked = (file) => server.requests.filter((r) => r.path === file).length;
+  assert.deepEqual(preloaded.map((file) => [file, asked(file)]), preloaded.map((file) => [file, 1]));
+});
 
 // Eval, an inline script and a connection elsewhere, from the page: what
 // came of each. They run later, from a timer: what DevTools evaluates
