@@ -13,7 +13,26 @@ mergeInto(LibraryManager.library, {
     // (DialogManager::MnemonicKey): "&&" is a '&', the first other '&'
     // marks, and only a letter or digit is a mnemonic.
     put: function (element, text, prefix) {
+      var parts = ZeitelText.parts(text, prefix);
+      // What the element shows already is left as it is, every text of a
+      // window the page held: the browser lays nothing out again for it.
+      if (ZeitelText.shows(element, parts.nodes)) return parts.letter;
       element.textContent = '';
+      parts.nodes.forEach(function (node) {
+        if (typeof node === 'string') {
+          element.appendChild(document.createTextNode(node));
+        } else {
+          var u = document.createElement('u');
+          u.textContent = node.underlined;
+          element.appendChild(u);
+        }
+      });
+      return parts.letter;
+    },
+
+    // What put writes: runs of text and the underlined letter ({ underlined }).
+    parts: function (text, prefix) {
+      var nodes = [];
       var letter = '';
       var marked = false;
       var run = '';
@@ -24,11 +43,9 @@ mergeInto(LibraryManager.library, {
           if (ch !== '&' && !marked) {
             marked = true;
             if (/[A-Za-z0-9]/.test(ch)) {
-              if (run) element.appendChild(document.createTextNode(run));
+              if (run) nodes.push(run);
               run = '';
-              var u = document.createElement('u');
-              u.textContent = ch;
-              element.appendChild(u);
+              nodes.push({ underlined: ch });
               letter = ch;
               continue;
             }
@@ -36,8 +53,22 @@ mergeInto(LibraryManager.library, {
         }
         run += ch;
       }
-      if (run) element.appendChild(document.createTextNode(run));
-      return letter;
+      if (run) nodes.push(run);
+      return { nodes: nodes, letter: letter };
+    },
+
+    shows: function (element, nodes) {
+      var children = element.childNodes;
+      if (children.length !== nodes.length) return false;
+      for (var i = 0; i < nodes.length; ++i) {
+        var child = children[i];
+        var node = nodes[i];
+        var same = typeof node === 'string'
+          ? child.nodeType === Node.TEXT_NODE && child.data === node
+          : child.localName === 'u' && child.childNodes.length === 1 && child.textContent === node.underlined;
+        if (!same) return false;
+      }
+      return true;
     },
 
     plain: function (text) {
@@ -209,7 +240,8 @@ mergeInto(LibraryManager.library, {
       if (kind === Control.Edit) {
         control = outer = ZeitelDialogs.outer(d, index, 'input');
         control.type = 'text';
-        control.className = '@PAGE@-edit';
+        control.className = '@PAGE@-edit' + (flags & Flag.Border ? ' @PAGE@-border' : '')
+          + (flags & Flag.Transparent ? ' @PAGE@-transparent' : '');
         control.autocomplete = 'off';
         control.spellcheck = false;
         control.setAttribute('autocorrect', 'off');
@@ -221,8 +253,6 @@ mergeInto(LibraryManager.library, {
           control.inputMode = 'text';
           control.setAttribute('enterkeyhint', 'enter');
         }
-        if (flags & Flag.Border) control.classList.add('@PAGE@-border');
-        if (flags & Flag.Transparent) control.classList.add('@PAGE@-transparent');
         control.style.textAlign = alignment;
         d.edits[index] = { value: '', anchor: 0, caret: 0, composing: false };
         if (flags & Flag.Announced) d.live = ZeitelDialogs.announcer();
@@ -290,13 +320,16 @@ mergeInto(LibraryManager.library, {
         if (letter) c.element.setAttribute('aria-keyshortcuts', 'Alt+' + letter.toUpperCase());
         else c.element.removeAttribute('aria-keyshortcuts');
       } else if (c.kind === Control.Frame) {
-        c.element.textContent = '';
-        if (text) {
-          var legend = document.createElement('span');
+        var legend = c.element.firstElementChild;
+        var held = text && legend && c.element.childNodes.length === 1 && legend.classList.contains('@PAGE@-frame-text');
+        if (!held) {
+          c.element.textContent = '';
+          if (!text) return;
+          legend = document.createElement('span');
           legend.className = '@PAGE@-frame-text';
-          ZeitelText.put(legend, text, true);
           c.element.appendChild(legend);
         }
+        ZeitelText.put(legend, text, true);
       } else if (c.kind === Control.Static || c.kind === Control.Button) {
         ZeitelText.put(c.element, text, c.prefix);
       }
