@@ -157,11 +157,11 @@ mergeInto(LibraryManager.library, {
       }
       var text = child(bar, 'span', '@PAGE@-caption-text');
       text.id = titleId;
-      text.textContent = title;
+      if (text.textContent !== title) text.textContent = title;
       var close = child(bar, 'button', '@PAGE@-caption-close');
       close.type = 'button';
       close.tabIndex = -1;
-      close.textContent = '\u00d7';
+      if (close.textContent !== '\u00d7') close.textContent = '\u00d7';
       close.setAttribute('aria-label', closeName);
       return { close: close, icon: icon };
     },

@@ -69,10 +69,20 @@ for (const language of ['ja', 'en']) {
       });
       const [iconShown, blank] = await icon();
       assert.notEqual(iconShown, blank, 'the caption shows its icon from the start');
-      await page.evaluate(() => { window.keptInput = document.getElementById('IDC_INPUT'); });
+      // Every node of the window, texts included, in order.
+      await page.evaluate(() => {
+        window.windowNodes = () => {
+          const walk = document.createTreeWalker(document.getElementById('IDD_102'));
+          const nodes = [walk.currentNode];
+          while (walk.nextNode()) nodes.push(walk.currentNode);
+          return nodes;
+        };
+        window.keptNodes = window.windowNodes();
+      });
       await release();
-      assert.ok(await page.evaluate(() => window.keptInput === document.getElementById('IDC_INPUT')),
-        'the same input line, focus and all');
+      assert.ok(await page.evaluate(() => document.activeElement === document.getElementById('IDC_INPUT')
+        && window.windowNodes().every((node, i) => node === window.keptNodes[i])),
+      'the same nodes, the input line with the focus: the program rewrote none');
       assert.equal((await icon())[0], iconShown, 'the icon the program draws is the one shown');
       const adopted = await windowShape(page);
       const prebuilt = (s) => s.map((e) => ({ ...e, attributes: e.attributes.filter((a) => !/^data-zeitel-/.test(a)) }));
