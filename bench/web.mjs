@@ -24,7 +24,7 @@
 //   WebPageGzip: the same with no service worker, what the page itself
 //   loads before it works.
 // - Start-up: from navigation to the first frame after the page says it
-//   is ready and idle; in a fresh browser context (a first visit), then
+//   is ready and idle (as the frame begins, its animation frame callbacks); in a fresh browser context (a first visit), then
 //   again in the same one (the site in the service worker's cache). In the
 //   same runs, the first frame that shows the whole window (the focus in
 //   its input line); in runs of their own, a key pressed the moment the
@@ -107,7 +107,15 @@ const ROUND_EVENTS = ROUND.map(keyEvents);
 function watchPage(firstKey) {
   const bench = { keys: [], memories: [], timing: true };
   window.zeitelBench = bench;
-  const frame = (then) => requestAnimationFrame(() => setTimeout(then, 0));
+  // The frame that comes next, timed as it begins (its animation frame
+  // callbacks run before it is painted); then(at) runs in a task after it.
+  // Timed from a task after it instead, the page's own tasks queued behind
+  // the frame (the program's scripts, once its window is drawn) would be
+  // counted as the frame's.
+  const frame = (then) => requestAnimationFrame(() => {
+    const at = performance.now();
+    setTimeout(() => then(at), 0);
+  });
   let pending = null;
   window.addEventListener('keydown', (event) => { if (bench.timing) pending = event.timeStamp; }, true);
   const shown = () => {
@@ -115,8 +123,8 @@ function watchPage(firstKey) {
     const input = document.getElementById('IDC_INPUT');
     if (bench.shown !== undefined || !last || !last.checkVisibility() || document.activeElement !== input) return;
     bench.shown = performance.now();
-    frame(() => {
-      bench.shownDrawn = performance.now();
+    frame((at) => {
+      bench.shownDrawn = at;
       if (firstKey) window.zeitelBenchShown?.();
     });
   };
@@ -131,16 +139,16 @@ function watchPage(firstKey) {
     }
     if (bench.ready === undefined && idle && html.dataset.zeitel === 'ready') {
       bench.ready = performance.now();
-      frame(() => {
-        bench.drawn = performance.now();
+      frame((at) => {
+        bench.drawn = at;
         window.zeitelBenchDrawn?.();
       });
     }
     const input = document.getElementById('IDC_INPUT');
     if (firstKey && bench.answered === undefined && idle && input && input.value !== '') {
       bench.answered = performance.now();
-      frame(() => {
-        bench.answerDrawn = performance.now();
+      frame((at) => {
+        bench.answerDrawn = at;
         window.zeitelBenchAnswered?.();
       });
     }

@@ -1,7 +1,9 @@
-// The page's start (a plain script, where the page holds its main window,
-// before the page is first drawn): shows the window the build wrote into
-// the page (a <template data-@PAGE@-window="ja|en">, the program's own
-// language first) in the page's language, laid out as the program lays it
+// The page's start (a deferred script that holds the page's first frame
+// back, blocking="render": it runs once the page has been read, before the
+// page is first drawn, and the program's own scripts after it): shows the
+// window the build wrote into the page (a <template
+// data-@PAGE@-window="ja|en">, the program's own language first) in the
+// page's language, laid out as the program lays it
 // out, with the focus where the program puts it; and keeps what a person
 // does to it until the program is ready, which then gets it all, in
 // order, as the same DOM events on the same controls. Meanwhile nothing
