@@ -28,7 +28,33 @@ function zeitelAnyway() {
 requestAnimationFrame(function () { setTimeout(zeitelAnyway, 0); });
 setTimeout(zeitelAnyway, 250);
 
+// The program's code is compiled from here on, while the page draws the
+// window and zeitel.js is read; zeitel.js then only instantiates it. Where
+// streaming compilation fails (a server that gives .wasm another type) the
+// code is compiled from its bytes; a browser without it leaves it all to
+// zeitel.js, which says so should there be no WebAssembly at all.
+var zeitelCode = typeof WebAssembly === 'object' && WebAssembly.compileStreaming
+  ? WebAssembly.compileStreaming(fetch('zeitel.wasm', { credentials: 'same-origin' }))
+    .catch(function () { return null; })
+  : null;
+function zeitelInstantiate(imports, receive) {
+  zeitelCode
+    .then(function (code) {
+      if (code) return WebAssembly.instantiate(code, imports);
+      return fetch('zeitel.wasm', { credentials: 'same-origin' })
+        .then(function (response) { return response.arrayBuffer(); })
+        .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
+        .then(function (made) { return made.instance; });
+    })
+    .then(function (instance) { receive(instance); }, function (reason) {
+      console.error('zeitel.wasm: ' + reason);
+      Module.onAbort(reason);
+    });
+  return {};
+}
+
 var Module = {
+  instantiateWasm: zeitelCode ? zeitelInstantiate : undefined,
   onRuntimeInitialized: function () {
     zeitelLoaded = true;
     zeitelStart();

@@ -48,6 +48,21 @@ web.test('the page starts, calculates, ends and starts again', async ({ page, se
   assert.deepEqual(elsewhere, []);
 });
 
+// A server that gives the program's WebAssembly another type than
+// application/wasm: the browser will not compile it as it loads, and the
+// page compiles it from its bytes instead.
+web.test('the program starts where the server gives its code the wrong type', async ({ page, url }) => {
+  await page.route('**/zeitel.wasm', async (route) => {
+    const response = await route.fetch();
+    await route.fulfill({ response, headers: { ...response.headers(), 'content-type': 'application/octet-stream' } });
+  });
+  await page.goto(url('index.html?lang=ja'));
+  await page.waitForSelector('html[data-zeitel="ready"][data-zeitel-idle]', { state: 'attached' });
+  await page.keyboard.type('90');
+  await idle(page);
+  assert.equal(await value(page, 'IDC_RESULT'), '0d  0h  1m  30s');
+});
+
 web.test('an English browser gets English', { context: { locale: 'en-GB' } }, async ({ page, url }) => {
   await page.goto(url('index.html'));
   await page.waitForSelector('html[data-zeitel="ready"][data-zeitel-idle]', { state: 'attached' });

@@ -160,7 +160,7 @@ function tryWhatThePolicyForbids(page) {
 }
 
 web.test('without \'wasm-unsafe-eval\' the program cannot start: the policy allows what it needs', {
-  expectMessages: ['Content Security policy', 'falling back to ArrayBuffer instantiation'],
+  expectMessages: ['Content Security policy', 'zeitel.wasm: CompileError'],
 }, async ({ page, session }) => {
   const strict = await session.serve(SITE, {
     headers: { 'Content-Security-Policy': POLICY.replace(" 'wasm-unsafe-eval'", '') },
