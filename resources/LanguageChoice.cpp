@@ -78,3 +78,7 @@ std::optional<Language> LanguageFromCode(std::string_view code) {
         return Language::English;
     return std::nullopt;
 }
+
+const char* LanguageCode(Language language) {
+    return language == Language::English ? "en" : "ja";
+}

@@ -40,3 +40,5 @@ Language LanguageFromBrowser(const std::vector<std::string>& languages);
 
 // A language by its code on the command line: "ja" or "en".
 std::optional<Language> LanguageFromCode(std::string_view code);
+// Its code, as LanguageFromCode reads it and a page's lang names it.
+const char* LanguageCode(Language language);

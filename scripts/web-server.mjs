@@ -146,7 +146,8 @@ export async function startWebServer(root, { port = 0, headers = {}, pathHeaders
     const entry = { method: req.method, path: req.url, status: 0, bytes: 0, type: '' };
     const finish = (status, head, body) => {
       for (const [name, value] of extra) res.setHeader(name, value);
-      const own = Object.hasOwn(pathHeaders, pathOf(req.url)) ? pathHeaders[pathOf(req.url)] : {};
+      const requestPath = pathOf(req.url);
+      const own = Object.hasOwn(pathHeaders, requestPath) ? pathHeaders[requestPath] : {};
       for (const [name, value] of Object.entries(own)) res.setHeader(name, value);
       res.writeHead(status, { 'Cache-Control': 'no-cache', 'X-Content-Type-Options': 'nosniff', ...head });
       entry.status = status;

@@ -11,6 +11,7 @@
 #include "framework/types/DialogTemplate.h"
 #include "framework/web/WebMarkup.h"
 #include "resources/Language.h"
+#include "resources/LanguageChoice.h"
 #include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"
 #include "ui/CZeitelApp.h"
@@ -76,7 +77,7 @@ std::string WindowIn(Language language, const std::string& prefix) {
         app.Run();
     }
     SetPlatform(nullptr);
-    const std::string code = language == Language::English ? "en" : "ja";
+    const std::string code = LanguageCode(language);
     WebMarkupPage page;
     page.prefix = prefix;
     page.language = code;

@@ -23,7 +23,7 @@ Language PageLanguage() {
 int main() {
     const Language language = PageLanguage();
     SetProgramLanguage(language);
-    WebPlatform::SetPageLanguage(language == Language::English ? "en" : "ja");
+    WebPlatform::SetPageLanguage(LanguageCode(language));
     WebPlatform platform;
     // The help page, zeitel.html, lies beside the page.
     platform.SetModulePath("/zeitel");

@@ -320,16 +320,8 @@ mergeInto(LibraryManager.library, {
         if (letter) c.element.setAttribute('aria-keyshortcuts', 'Alt+' + letter.toUpperCase());
         else c.element.removeAttribute('aria-keyshortcuts');
       } else if (c.kind === Control.Frame) {
-        var legend = c.element.firstElementChild;
-        var held = text && legend && c.element.childNodes.length === 1 && legend.classList.contains('@PAGE@-frame-text');
-        if (!held) {
-          c.element.textContent = '';
-          if (!text) return;
-          legend = document.createElement('span');
-          legend.className = '@PAGE@-frame-text';
-          c.element.appendChild(legend);
-        }
-        ZeitelText.put(legend, text, true);
+        if (text) ZeitelText.put(ZeitelDialogs.child(c.element, 'span', '@PAGE@-frame-text'), text, true);
+        else c.element.textContent = '';
       } else if (c.kind === Control.Static || c.kind === Control.Button) {
         ZeitelText.put(c.element, text, c.prefix);
       }

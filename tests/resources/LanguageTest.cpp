@@ -136,6 +136,8 @@ TEST(LanguageChoice, FromACommandLineCode) {
     EXPECT_EQ(LanguageFromCode("en"), Language::English);
     for (const char* bad : {"", "de", "EN", "en_GB", "english", "j"})
         EXPECT_FALSE(LanguageFromCode(bad).has_value()) << bad;
+    for (const Language language : {Language::Japanese, Language::English})
+        EXPECT_EQ(LanguageFromCode(LanguageCode(language)), language);
 }
 
 TEST(Texts, EveryTextInEveryLanguage) {
