@@ -1,3 +1,8 @@
+//# allFunctionsCalledOnLoad
+// (The line above, which the site keeps, asks Chromium to compile every
+// function of this script as it arrives, off the page's thread: each of
+// them is wanted while the page starts, or soon after.)
+//
 // The page's start: the settings the program (zeitel.js) reads as it
 // loads. The program writes to its streams only on a fault, which goes to
 // the console as an error; should it not start at all, the page says so,

@@ -1,3 +1,8 @@
+//# allFunctionsCalledOnLoad
+// (The line above, which the site keeps, asks Chromium to compile every
+// function of this script as it arrives, off the page's thread: each of
+// them is wanted while the page starts, or soon after.)
+//
 // The page's start (a deferred script that holds the page's first frame
 // back, blocking="render": it runs once the page has been read, before the
 // page is first drawn, and the program's own scripts after it): shows the
