@@ -101,8 +101,8 @@ const ROUND_EVENTS = ROUND.map(keyEvents);
 // the WebAssembly memories the page instantiates.
 // The whole window shown (its last control, the result line, in the page
 // and visible, the focus in the input line: a key would type there) and
-// the first frame after; with firstKey, the bench then presses a key at
-// once (zeitelBenchShown), and the first frame after its answer (the input
+// the first frame after; with firstKey, the bench presses a key as that
+// frame begins (zeitelBenchShown), and the first frame after its answer (the input
 // line showing it, the page idle) is reported (zeitelBenchAnswered).
 function watchPage(firstKey) {
   const bench = { keys: [], memories: [], timing: true };
@@ -123,8 +123,11 @@ function watchPage(firstKey) {
     const input = document.getElementById('IDC_INPUT');
     if (bench.shown !== undefined || !last || !last.checkVisibility() || document.activeElement !== input) return;
     bench.shown = performance.now();
-    frame((at) => {
-      bench.shownDrawn = at;
+    // The key goes from the frame's own callback, as the window is drawn:
+    // from a task after the frame it would wait for whatever the page had
+    // queued behind it (the program's start), which a keyboard does not.
+    requestAnimationFrame(() => {
+      bench.shownDrawn = performance.now();
       if (firstKey) window.zeitelBenchShown?.();
     });
   };
