@@ -24,11 +24,12 @@
 //   WebPageGzip: the same with no service worker, what the page itself
 //   loads before it works.
 // - Start-up: from navigation to the first frame after the page says it
-//   is ready and idle (as the frame begins, its animation frame callbacks); in a fresh browser context (a first visit), then
-//   again in the same one (the site in the service worker's cache). In the
-//   same runs, the first frame that shows the whole window (the focus in
-//   its input line); in runs of their own, a key pressed the moment the
-//   window shows and the first frame with its answer.
+//   is ready and idle, timed as that frame begins (in its animation frame
+//   callbacks); in a fresh browser context (a first visit), then again in
+//   the same one (the site in the service worker's cache). In the same
+//   runs, the first frame that shows the whole window (the focus in its
+//   input line); in runs of their own, a key pressed as that frame begins
+//   and the first frame with its answer.
 // - Per key: real key events (the DevTools protocol's, as a keyboard gives
 //   them), one at a time, each from its keydown event's time stamp to the
 //   moment the page is idle again, the input line and the result line
@@ -102,8 +103,9 @@ const ROUND_EVENTS = ROUND.map(keyEvents);
 // The whole window shown (its last control, the result line, in the page
 // and visible, the focus in the input line: a key would type there) and
 // the first frame after; with firstKey, the bench presses a key as that
-// frame begins (zeitelBenchShown), and the first frame after its answer (the input
-// line showing it, the page idle) is reported (zeitelBenchAnswered).
+// frame begins (zeitelBenchShown), and the first frame after its answer
+// (the input line showing it, the page idle) is reported
+// (zeitelBenchAnswered).
 function watchPage(firstKey) {
   const bench = { keys: [], memories: [], timing: true };
   window.zeitelBench = bench;
